@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Velotip need.
+# Quiet and quick when everything is already there.
+set -euo pipefail
+
+PAQUETES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  libpulse-dev libx11-dev
+  fonts-liberation2 fonts-comic-neue fonts-dejavu-core
+  xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick
+  pulseaudio pulseaudio-utils
+  python3
+)
+
+FALTAN=()
+for p in "${PAQUETES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    FALTAN+=("$p")
+  fi
+done
+
+if [ ${#FALTAN[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Instalando paquetes: ${FALTAN[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${FALTAN[@]}" >/dev/null

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Velotip and its tests (installing what is missing) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j2 "$@"
