@@ -1,0 +1,972 @@
+#include "form1.h"
+
+#include "bloq_num.h"
+#include "consejos.h"
+#include "cursores.h"
+#include "escrito.h"
+#include "estadisticas.h"
+#include "fuentes.h"
+#include "mensajes.h"
+#include "resultados.h"
+#include "sonido.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QThread>
+#include <QTime>
+#include <QUrl>
+
+#ifndef VELOTIP_WEB
+#define VELOTIP_WEB "https://velotip.example"
+#endif
+#ifndef VELOTIP_CORREO
+#define VELOTIP_CORREO "contacto@velotip.example"
+#endif
+
+namespace velotip {
+
+namespace {
+
+const QString Version = QStringLiteral("v6.6.3.1");
+
+QLabel *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
+                 Qt::TextFormat formato = Qt::PlainText) {
+    auto *l = new QLabel(padre);
+    l->setTextFormat(formato);
+    l->setFont(fuente);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setText(texto);
+    l->adjustSize();
+    return l;
+}
+
+QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {
+    auto *l = new QLabel(padre);
+    l->setPixmap(QIcon(recurso).pixmap(tam));
+    l->resize(tam);
+    return l;
+}
+
+QPixmap Cara(TCara cara) {
+    switch (cara) {
+    case TCara::Triste:
+        return QIcon(QStringLiteral(":/pictures/cara_triste.svg")).pixmap(16, 15);
+    case TCara::Normal:
+        return QIcon(QStringLiteral(":/pictures/cara_normal.svg")).pixmap(16, 15);
+    default:
+        return QIcon(QStringLiteral(":/pictures/cara_sonrie.svg")).pixmap(16, 15);
+    }
+}
+
+} // namespace
+
+void TPBEscrito::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    velotip::PintarEscrito(p, rect(), estado.Escrito, fuente);
+}
+
+TForm1::TForm1(QWidget *padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorVentana);
+    setPalette(pal);
+    resize(783, 532);
+
+    FuenteLineas = Fuente(QStringLiteral("Courier New"), 37, true);
+
+    CrearControles();
+    CrearMenu();
+
+    // FormCreate
+    setWindowTitle(QStringLiteral("Curso de mecanografía Velotip ") + Version);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
+    LabelVer2->setText(Version);
+    LabelVer2->adjustSize();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             LabelWeb1, LabelWeb2, LabelCorreo1, LabelCorreo2, LabelVer2, Label3, Image1,
+             ImageLogoFondo, LabelPortable, LabelCerrar, LabelMinimizar, LabelMnuUsuarios,
+             LabelmnuLecciones, LabelmnuPausa, LabelmnuJuegos, LabelmnuOpciones, LabelmnuCurso,
+             LabelmnuExamenes, LabelmnuAyuda})
+        w->setCursor(CursorApuntando());
+    const QString web = QStringLiteral(VELOTIP_WEB);
+    LabelWeb1->setText(web);
+    LabelWeb2->setText(web);
+    Image1->setToolTip(web);
+    LabelCorreo1->setText(QStringLiteral(VELOTIP_CORREO));
+    LabelCorreo2->setText(QStringLiteral(VELOTIP_CORREO));
+    for (QLabel *l : {LabelWeb1, LabelWeb2, LabelCorreo1, LabelCorreo2})
+        l->adjustSize();
+
+    AlmacenExplica = Curso.NormasGenerales;
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1.start();
+    Timer1Timer();
+    TimerPPM.setInterval(1000);
+    connect(&TimerPPM, &QTimer::timeout, this, &TForm1::TimerPPMTimer);
+
+    FResultados = new TFResultados(this);
+    FResultados->FijarProveedorDatos([this] {
+        TDatosInforme d;
+        d.Archivo = LabelArchivo->text();
+        d.PPM = LabelPPM->text();
+        d.Tiempo = LabelTiempo->text();
+        d.NErrores = LabelNErrores->text();
+        d.NAciertos = LabelNAciertos->text();
+        d.Nota = LabelNota->text();
+        d.Usuario = LabelUsuario->text();
+        return d;
+    });
+    FConsejos = new TFConsejos(this);
+
+    Motor.FijarMedida([this](QStringView t) {
+        return QFontMetrics(FuenteLineas).horizontalAdvance(t.toString());
+    });
+    ColocarPaneles();
+
+    velotip::SonarRecurso(QStringLiteral("ACIERTO"));
+    velotip::SonarRecurso(QStringLiteral("FALLO"));
+    CrearMenuLecciones();
+    CargarLeccion(0);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CrearControles() {
+    const QFont blanca11 = Fuente(QStringLiteral("Arial"), 11);
+
+    // Title strip.
+    PanelTitulo = new TPanel(this, 10);
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    ShapeTitulo = new TShape(PanelTitulo, ColorRelleno);
+    Image1 = Imagen(ShapeTitulo, QStringLiteral(":/pictures/icono.svg"), QSize(32, 32));
+    Image1->move(8, 12);
+    Label3 = Etiqueta(ShapeTitulo, QStringLiteral("Velotip"),
+                      Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white);
+    Label3->move(46, 0);
+    LabelPortable = Etiqueta(ShapeTitulo, QStringLiteral(".Portable"),
+                             Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
+    LabelPortable->move(Label3->x() + Label3->width() + 2, 18);
+    LabelVer2 = Etiqueta(ShapeTitulo, Version,
+                         Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
+    LabelVer2->move(LabelPortable->x() + LabelPortable->width() + 12, 18);
+
+    const QFont fuenteMenu = Fuente(QStringLiteral("MS Sans Serif"), 13);
+    QFont fuenteMenuNegrita = fuenteMenu;
+    fuenteMenuNegrita.setBold(true);
+    auto etiquetaMenu = [&](const QString &texto) {
+        auto *l = new TEtiqueta(ShapeTitulo);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(fuenteMenuNegrita);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        l->setText(texto);
+        l->adjustSize(); // room for the bold look under the pointer
+        l->setFont(fuenteMenu);
+        l->Resaltable = true;
+        l->setMouseTracking(true);
+        return l;
+    };
+    LabelMnuUsuarios = etiquetaMenu(QStringLiteral("> Usuarios"));
+    LabelmnuLecciones = etiquetaMenu(QStringLiteral("> Lecciones"));
+    LabelmnuPausa = etiquetaMenu(QStringLiteral("> PAUSA"));
+    LabelmnuJuegos = etiquetaMenu(QStringLiteral("> Juegos"));
+    LabelmnuOpciones = etiquetaMenu(QStringLiteral("> Opciones"));
+    LabelmnuCurso = etiquetaMenu(QStringLiteral("> Pack de Lecciones"));
+    LabelmnuExamenes = etiquetaMenu(QStringLiteral("> Exámenes"));
+    LabelmnuAyuda = etiquetaMenu(QStringLiteral("> Ayuda"));
+    int x = 12;
+    for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuPausa, LabelmnuJuegos,
+                         LabelmnuOpciones, LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda}) {
+        l->move(x, 40);
+        x += l->width() + 18;
+    }
+    const QFont fuenteX = Fuente(QStringLiteral("Arial"), 24);
+    LabelMinimizar = new TEtiqueta(QStringLiteral("_"), ShapeTitulo);
+    LabelCerrar = new TEtiqueta(QStringLiteral("x"), ShapeTitulo);
+    for (TEtiqueta *l : {LabelMinimizar, LabelCerrar}) {
+        l->setFont(fuenteX);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        QFont negrita = fuenteX;
+        negrita.setBold(true);
+        l->resize(QFontMetrics(negrita).horizontalAdvance(l->text()) + 4, 30);
+        l->setAlignment(Qt::AlignCenter);
+        l->Resaltable = true;
+        l->setMouseTracking(true);
+    }
+    LabelMinimizar->setToolTip(QStringLiteral("Minimizar"));
+    LabelCerrar->setToolTip(QStringLiteral("Cerrar"));
+    connect(LabelCerrar, &TEtiqueta::clicked, this, &TForm1::mnuSalirClick);
+    connect(LabelMinimizar, &TEtiqueta::clicked, this, [this] { showMinimized(); });
+    PanelTitulo->OnResize = [this] { PanelTituloResize(); };
+
+    // Practice rows.
+    PanelLineas = new TPanel(this, 10);
+    PanelLineas->setObjectName(QStringLiteral("PanelLineas"));
+    ShapeLineas = new TShape(PanelLineas, Qt::white);
+    LabelACopiar = Etiqueta(PanelLineas, QString(), FuenteLineas, ColorMarino);
+    LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
+    ImgFlecha = Imagen(PanelLineas, QStringLiteral(":/pictures/flecha.svg"), QSize(14, 23));
+    PBEscrito = new TPBEscrito(PanelLineas, Estado, FuenteLineas);
+    LabelSiguiente = Etiqueta(PanelLineas, QString(), FuenteLineas, QColor(128, 128, 128));
+    LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
+    LabelSiguiente->hide();
+    LabelError = Etiqueta(PanelLineas, QString(),
+                          Fuente(QStringLiteral("Courier New"), 27, true, true),
+                          QColor(29, 119, 208));
+    LabelError->setObjectName(QStringLiteral("LabelError"));
+    LabelError->setAlignment(Qt::AlignCenter);
+    PanelLineas->OnResize = [this] { PanelLineasResize(); };
+
+    // Results.
+    PanelResultados = new TPanel(this, 10);
+    ShapeResultados = new TShape(PanelResultados, ColorRelleno);
+    auto blanca = [&](const char *nombre) {
+        QLabel *l = Etiqueta(ShapeResultados, QString(), blanca11, Qt::white);
+        l->setObjectName(QLatin1String(nombre));
+        return l;
+    };
+    LabelArchivo = blanca("LabelArchivo");
+    LabelArchivo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelPPM = blanca("LabelPPM");
+    LabelTiempo = blanca("LabelTiempo");
+    LabelNErrores = blanca("LabelNErrores");
+    LabelNAciertos = blanca("LabelNAciertos");
+    LabelNota = blanca("LabelNota");
+    imgCara = new QLabel(ShapeResultados);
+    imgCara->setPixmap(Cara(TCara::Sonrie));
+    imgCara->resize(16, 15);
+    LabelNLinea = blanca("LabelNLinea");
+    LabelProgresoTotal = blanca("LabelProgresoTotal");
+    LabelProgresoTotal->setText(QStringLiteral("Total:"));
+    LabelProgresoLinea = blanca("LabelProgresoLinea");
+    LabelProgresoLinea->setText(QStringLiteral("Línea:"));
+    LabelUsuario = blanca("LabelUsuario");
+    LabelUsuario->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto barra = [&](QWidget *&panel, QWidget *&forma) {
+        panel = new QWidget(ShapeResultados);
+        panel->resize(105, 9);
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(p);
+        forma = new QWidget(panel);
+        forma->setAutoFillBackground(true);
+        QPalette q = forma->palette();
+        q.setColor(QPalette::Window, ColorMarinoMarco);
+        forma->setPalette(q);
+        forma->setGeometry(0, 0, 0, 9);
+    };
+    barra(PanelProgresoTotal, ShapeProgresoTotal);
+    barra(PanelProgresoLinea, ShapeProgresoLinea);
+    PanelResultados->OnResize = [this] { PanelResultadosResize(); };
+
+    // Explanation.
+    PanelExplica = new TPanel(this, 20);
+    ShapeExplica = new TShape(PanelExplica, ColorRelleno);
+    LabelExplica = Etiqueta(ShapeExplica, QString(), blanca11, Qt::white);
+    LabelExplica->setObjectName(QStringLiteral("LabelExplica"));
+    LabelExplica->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelExplica->move(14, 8);
+    LabelReloj = Etiqueta(ShapeExplica, QStringLiteral("00:00"),
+                          Fuente(QStringLiteral("Courier New"), 19, true), Qt::white);
+    LabelReloj->setObjectName(QStringLiteral("LabelReloj"));
+    ImageLogoFondo = Imagen(ShapeExplica, QStringLiteral(":/pictures/logo.svg"), QSize(232, 103));
+    PanelExplica->OnResize = [this] { PanelExplicaResize(); };
+
+    // Link strip.
+    PanelInferior = new TPanel(this, 0);
+    const QFont fuenteEnlace = Fuente(QStringLiteral("Arial"), 11);
+    const QColor gris(128, 128, 128);
+    Label9 = Etiqueta(PanelInferior, QStringLiteral("Velotip, curso de mecanografía"), fuenteEnlace,
+                      Qt::white);
+    Label12 = Etiqueta(PanelInferior, Label9->text(), fuenteEnlace, gris);
+    LabelWeb2 = Etiqueta(PanelInferior, QString(), fuenteEnlace, Qt::white);
+    LabelWeb1 = Etiqueta(PanelInferior, QString(), fuenteEnlace, gris);
+    LabelCorreo2 = Etiqueta(PanelInferior, QString(), fuenteEnlace, Qt::white);
+    LabelCorreo1 = Etiqueta(PanelInferior, QString(), fuenteEnlace, gris);
+    Label9->move(10, 0);
+    Label12->move(11, 1);
+    PanelInferior->OnResize = [this] { PanelInferiorResize(); };
+
+    connect(LabelmnuPausa, &TEtiqueta::clicked, this, &TForm1::LabelmnuPausaClick);
+    connect(LabelMnuUsuarios, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuUsuario, LabelMnuUsuarios); });
+    connect(LabelmnuLecciones, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuLecciones, LabelmnuLecciones); });
+    connect(LabelmnuJuegos, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuJuegos, LabelmnuJuegos); });
+    connect(LabelmnuOpciones, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuOpciones, LabelmnuOpciones); });
+    connect(LabelmnuCurso, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuCurso, LabelmnuCurso); });
+    connect(LabelmnuExamenes, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuExamenes, LabelmnuExamenes); });
+    connect(LabelmnuAyuda, &TEtiqueta::clicked, this,
+            [this] { DesplegarSubmenu(mnuAyuda, LabelmnuAyuda); });
+
+    // Nothing inside the window takes the keyboard focus: every key comes to the window.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+QAction *TForm1::Opcion(QMenu *menu, const char *nombre, const QString &texto, bool marcada,
+                        void (TForm1::*manejador)()) {
+    QAction *a = menu->addAction(texto);
+    a->setObjectName(QLatin1String(nombre));
+    a->setCheckable(true);
+    a->setChecked(marcada);
+    connect(a, &QAction::triggered, this, manejador);
+    return a;
+}
+
+QAction *TForm1::Orden(QMenu *menu, const char *nombre, const QString &texto,
+                       void (TForm1::*manejador)()) {
+    QAction *a = menu->addAction(texto);
+    a->setObjectName(QLatin1String(nombre));
+    if (manejador)
+        connect(a, &QAction::triggered, this, manejador);
+    else
+        a->setEnabled(false); // the window behind this command is not part of this build yet
+    return a;
+}
+
+void TForm1::CrearMenu() {
+    auto submenu = [&](const char *nombre, const QString &titulo) {
+        QMenu *m = MainMenu1.addMenu(titulo);
+        m->setObjectName(QLatin1String(nombre));
+        return m;
+    };
+    mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
+    mnuAbrirUsuario = Orden(mnuUsuario, "mnuAbrirUsuario",
+                            QStringLiteral("&Abrir usuario existente..."), nullptr);
+    mnuGuardarComoUsuario = Orden(mnuUsuario, "mnuGuardarComoUsuario",
+                                  QStringLiteral("Guardar avance como usuario..."), nullptr);
+    mnuGuardarComoUsuario->setData(1);
+    mnuGuardarUsuario =
+        Orden(mnuUsuario, "mnuGuardarUsuario", QStringLiteral("&Guardar avance"), nullptr);
+    mnuGuardarUsuario->setData(0);
+    mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
+    mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
+
+    mnuLecciones = submenu("mnuLecciones", QStringLiteral("&Lecciones"));
+
+    mnuJuegos = submenu("mnuJuegos", QStringLiteral("&Juegos"));
+    mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."), nullptr);
+    mnuJuegoNavegante = Orden(mnuJuegos, "mnuJuegoNavegante",
+                              QStringLiteral("Juego de la letra na&vegante..."), nullptr);
+    mnuJuegoEscurridiza = Orden(mnuJuegos, "mnuJuegoEscurridiza",
+                                QStringLiteral("Juego de la letra escurridi&za..."), nullptr);
+
+    mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
+    mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
+                                       QStringLiteral("Descargar Lecciones Extras..."), nullptr);
+    mnuSuTema = Orden(mnuOpciones, "mnuSuTema",
+                      QStringLiteral("&Abrir archivo txt con su propia Lección..."), nullptr);
+    mnuSuTema->setData(2);
+    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
+    mnuTipoLetra = Orden(mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."),
+                         &TForm1::mnuTipoLetraClick);
+    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N1"));
+    mnuConSonido = Opcion(mnuOpciones, "mnuConSonido", QStringLiteral("Con s&onidos de teclas"),
+                          true, &TForm1::mnuConSonidoClick);
+    mnuDiferenciar =
+        Opcion(mnuOpciones, "mnuDiferenciar", QStringLiteral("&Diferenciar Mayúsculas de minúsculas"),
+               true, &TForm1::mnuDiferenciarClick);
+    mnuNoLetrasEspeciales = Opcion(
+        mnuOpciones, "mnuNoLetrasEspeciales",
+        QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"), false,
+        &TForm1::mnuNoLetrasEspecialesClick);
+    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
+    // The guide windows come with their own module; until then these stay unavailable.
+    mnuManos = Orden(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"), nullptr);
+    mnuManos->setCheckable(true);
+    mnuTeclado = Orden(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"), nullptr);
+    mnuTeclado->setCheckable(true);
+    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
+    mnuTecladoColorines = Opcion(mnuOpciones, "mnuTecladoColorines",
+                                 QStringLiteral("Diferenciar teclas de cada dedo con colores"),
+                                 true, &TForm1::mnuTecladoColorinesClick);
+    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N6"));
+    mnuVerLineaSiguiente = Opcion(mnuOpciones, "mnuVerLineaSiguiente",
+                                  QStringLiteral("Ver línea siguiente"), false,
+                                  &TForm1::mnuVerLineaSiguienteClick);
+    mnuNoRomperPalabras = Opcion(mnuOpciones, "mnuNoRomperPalabras",
+                                 QStringLiteral("No romper palabras"), true,
+                                 &TForm1::mnuNoRomperPalabrasClick);
+    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N9"));
+    mnuVerOcultarResultados = Orden(mnuOpciones, "mnuVerOcultarResultados",
+                                    QStringLiteral("Ver/Ocultar resultados"),
+                                    &TForm1::mnuVerOcultarResultadosClick);
+
+    mnuCurso = submenu("mnuCurso", QStringLiteral("&Pack de lecciones"));
+    GrupoPacks = new QActionGroup(this);
+    GrupoPacks->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    auto pack = [&](const char *nombre, const QString &texto) {
+        QAction *a = mnuCurso->addAction(texto);
+        a->setObjectName(QLatin1String(nombre));
+        a->setCheckable(true);
+        GrupoPacks->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { mnuTecladoNumericoClick(a); });
+        return a;
+    };
+    mnuTecladoNormal = pack("mnuTecladoNormal", QStringLiteral("Lecciones del curso para el teclado normal"));
+    mnuTecladoNumerico =
+        pack("mnuTecladoNumerico", QStringLiteral("Lecciones del curso para el teclado numérico"));
+    mnuCursoBruto = pack("mnuCursoBruto",
+                         QStringLiteral("Lecciones del curso para el teclado normal (2º método)"));
+    mnuCursoCompleto2 = pack("mnuCursoCompleto2",
+                             QStringLiteral("Lecciones del curso para el teclado normal (3º método)"));
+    mnuTecladoNormal->setChecked(true);
+
+    mnuExamenes = submenu("mnuExamenes", QStringLiteral("Exámenes"));
+    mnuSuExamen = Orden(mnuExamenes, "mnuSuExamen",
+                        QStringLiteral("&Abrir archivo txt con su propio examen..."), nullptr);
+    mnuSuExamen->setData(2);
+    mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
+
+    mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
+    mnuConsejos = Orden(mnuAyuda, "mnuConsejos", QStringLiteral("Consejos posturales..."),
+                        &TForm1::mnuConsejosClick);
+    mnuConsejosGenerales = Orden(mnuAyuda, "mnuConsejosGenerales",
+                                 QStringLiteral("Consejos/Explicaciones"),
+                                 &TForm1::mnuConsejosGeneralesClick);
+    mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N8"));
+    mnuComprobarActualizaciones = Orden(mnuAyuda, "mnuComprobarActualizaciones",
+                                        QStringLiteral("Comprobar actualizaci&ones..."), nullptr);
+    mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
+    mnuVisitarWeb = Orden(mnuAyuda, "mnuVisitarWeb",
+                          QStringLiteral("Visitar Web oficial  de Velotip"), &TForm1::LabelWeb1Click);
+    mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."), nullptr);
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+int TForm1::AnchoMinimo() const {
+    return LabelmnuAyuda->x() + LabelmnuAyuda->width() + ShapeTitulo->x() + PanelTitulo->BorderWidth + 20;
+}
+
+void TForm1::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    ColocarPaneles();
+}
+
+void TForm1::ColocarPaneles() {
+    const int w = width();
+    const int h = height();
+    PanelTitulo->setGeometry(0, 0, w, 77);
+    PanelLineas->setGeometry(0, 77, w, alturaLineas);
+    PanelInferior->setGeometry(0, h - 14, w, 14);
+    const int arriba = 77 + alturaLineas;
+    const int alto = std::max(0, h - 14 - arriba);
+    const int anchoResultados = PanelResultados->isVisible() || !isVisible() ? 169 : 0;
+    const bool resultadosVisibles = !PanelResultados->isHidden();
+    PanelResultados->setGeometry(0, arriba, resultadosVisibles ? 169 : 0, alto);
+    (void)anchoResultados;
+    const int izquierda = resultadosVisibles ? 169 : 0;
+    PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
+}
+
+void TForm1::PanelTituloResize() {
+    const int b = PanelTitulo->BorderWidth;
+    ShapeTitulo->setGeometry(b, b, PanelTitulo->width() - 2 * b, PanelTitulo->height() - 2 * b);
+    LabelCerrar->move(ShapeTitulo->width() - 2 * LabelCerrar->width(), 0);
+    LabelMinimizar->move(LabelCerrar->x() - 2 * LabelMinimizar->width(), 0);
+}
+
+void TForm1::PanelResultadosResize() {
+    const int b = PanelResultados->BorderWidth;
+    ShapeResultados->setGeometry(b, b, PanelResultados->width() - 2 * b,
+                                 PanelResultados->height() - 2 * b);
+    const int ancho = ShapeResultados->width();
+    LabelArchivo->setGeometry(4, 10, ancho - 8, 15);
+    int y = 30;
+    for (QLabel *l : {LabelPPM, LabelTiempo, LabelNErrores, LabelNAciertos, LabelNota, LabelNLinea}) {
+        l->setGeometry(10, y, ancho - 14, 15);
+        y += 17;
+    }
+    imgCara->move(ancho - 26, LabelNota->y());
+    LabelNota->setFixedWidth(ancho - 40);
+    LabelProgresoTotal->setGeometry(10, y + 2, 40, 15);
+    PanelProgresoTotal->move(38, y + 5);
+    y += 17;
+    LabelProgresoLinea->setGeometry(10, y + 2, 40, 15);
+    PanelProgresoLinea->move(38, y + 5);
+    y += 21;
+    LabelUsuario->setGeometry(10, y, ancho - 14, 30);
+}
+
+void TForm1::PanelExplicaResize() {
+    const int b = PanelExplica->BorderWidth;
+    ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);
+    const QRect s(0, 0, ShapeExplica->width(), ShapeExplica->height());
+    // Children of the shape: its right and bottom are the shape's width and height.
+    LabelReloj->move(s.width() - LabelReloj->width() - 20, s.height() - LabelReloj->height() - 10);
+    ImageLogoFondo->move(s.width() - ImageLogoFondo->width() - 20,
+                         s.height() - ImageLogoFondo->height() - LabelReloj->height() - 10);
+    LabelExplica->lower();
+}
+
+void TForm1::PanelInferiorResize() {
+    const int w = PanelInferior->width();
+    LabelWeb1->move(w - LabelWeb1->width() - 20, 1);
+    LabelWeb2->move(w - LabelWeb2->width() - 22, 0);
+    LabelCorreo1->move((w - LabelCorreo1->width()) / 2, 2);
+    LabelCorreo2->move((w - LabelCorreo2->width()) / 2 - 2, 1);
+}
+
+int TForm1::AltoPanelLineas() const {
+    const int fila = QFontMetrics(FuenteLineas).height();
+    int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
+               2 * PanelLineas->BorderWidth;
+    if (mnuVerLineaSiguiente && mnuVerLineaSiguiente->isChecked())
+        alto += fila;
+    return alto;
+}
+
+void TForm1::ColocarFilasLineas() {
+    const int b = PanelLineas->BorderWidth;
+    const int w = PanelLineas->width();
+    const int h = PanelLineas->height();
+    const int fila = QFontMetrics(FuenteLineas).height();
+    const int altoError = QFontMetrics(LabelError->font()).height();
+    int abajo = h - b;
+    LabelError->setGeometry(b, abajo - altoError, w - 2 * b, altoError);
+    abajo -= altoError;
+    if (!LabelSiguiente->isHidden()) {
+        LabelSiguiente->setGeometry(b, abajo - fila, LabelSiguiente->width(), fila);
+        abajo -= fila;
+    }
+    PBEscrito->setGeometry(b, abajo - fila, w - 2 * b, fila);
+    LabelACopiar->move(ShapeLineas->x() + 1, ShapeLineas->y() + 1);
+    ImgFlecha->move(ImgFlecha->x(), LabelACopiar->y() + LabelACopiar->height() - 3);
+}
+
+void TForm1::PanelLineasResize() {
+    const int b = PanelLineas->BorderWidth;
+    ShapeLineas->setGeometry(b - 1, b, PanelLineas->width() - 2 * b + 2,
+                             PanelLineas->height() - 2 * b);
+    Motor.FijarAnchoMarco(ShapeLineas->width());
+    ColocarFilasLineas();
+    Motor.RecolocarSegmentoActual();
+}
+
+void TForm1::AplicarFuenteLineas(const QFont &fuente) {
+    FuenteLineas = fuente;
+    LabelACopiar->setFont(fuente);
+    LabelSiguiente->setFont(fuente);
+    LabelACopiar->setText(Motor.TextoACopiar());
+    LabelACopiar->adjustSize();
+    const int fila = QFontMetrics(fuente).height();
+    LabelACopiar->resize(LabelACopiar->width(), fila);
+    LabelSiguiente->resize(LabelSiguiente->width(), fila);
+    ColocarFilasLineas();
+    Motor.AjustarAFuente(PanelLineas->width());
+    const int nuevo = AltoPanelLineas();
+    const int cambio = nuevo - alturaLineas;
+    alturaLineas = nuevo;
+    if (cambio != 0)
+        resize(width(), height() + cambio);
+    ColocarPaneles();
+    PanelLineasResize();
+    PBEscrito->update();
+    ColocarFlecha(Motor.AnchoEscrito() + 1);
+}
+
+// ---- What the practice asks of the window -------------------------------------------------
+
+void TForm1::FijarACopiar(const QString &texto) {
+    LabelACopiar->setText(texto);
+    LabelACopiar->resize(Motor.AnchoACopiar(), QFontMetrics(FuenteLineas).height());
+}
+
+void TForm1::FijarSiguiente(const QString &texto) {
+    LabelSiguiente->setText(texto);
+    LabelSiguiente->resize(QFontMetrics(FuenteLineas).horizontalAdvance(texto),
+                           QFontMetrics(FuenteLineas).height());
+}
+
+void TForm1::FijarError(const QString &texto) { LabelError->setText(texto); }
+
+void TForm1::LimpiarEscrito() { PBEscrito->update(); }
+
+void TForm1::PintarEscrito() { PBEscrito->update(); }
+
+void TForm1::ColocarFlecha(int desplazamiento) {
+    ImgFlecha->move(PBEscrito->x() + desplazamiento, ImgFlecha->y());
+}
+
+void TForm1::MostrarFlecha(bool visible) { ImgFlecha->setVisible(visible); }
+
+void TForm1::SonarRecurso(const QString &NombreRecurso) { velotip::SonarRecurso(NombreRecurso); }
+
+void TForm1::GuiarTecla(QChar) {
+    // The keyboard and hands guides are driven from here once they exist.
+}
+
+void TForm1::ActivarTimerPPM(bool activo) {
+    if (activo) {
+        if (!TimerPPM.isActive())
+            TimerPPM.start();
+    } else {
+        TimerPPM.stop();
+    }
+}
+
+void TForm1::MostrarEstadisticas() {
+    const TTextosEstadisticas t =
+        CalcularEstadisticas(Estado, PanelProgresoTotal->width(), PanelProgresoLinea->width());
+    LabelTiempo->setText(t.Tiempo);
+    LabelPPM->setText(t.PPM);
+    LabelNErrores->setText(t.NErrores);
+    LabelNAciertos->setText(t.NAciertos);
+    LabelNota->setText(t.Nota);
+    LabelNLinea->setText(t.NLinea);
+    LabelProgresoTotal->setText(t.ProgresoTotal);
+    LabelProgresoLinea->setText(t.ProgresoLinea);
+    ShapeProgresoTotal->resize(t.AnchoTotal, ShapeProgresoTotal->height());
+    ShapeProgresoLinea->resize(t.AnchoLinea, ShapeProgresoLinea->height());
+    if (t.HayLinea) {
+        imgCara->setVisible(true);
+        imgCara->setPixmap(Cara(t.Cara));
+        FResultados->FijarNota(t.Calificacion);
+    }
+}
+
+void TForm1::VaciarExplicacion() {
+    LabelExplica->clear();
+    LabelArchivo->clear();
+}
+
+QString TForm1::NombreLeccion() const { return LabelArchivo->text(); }
+
+void TForm1::MostrarResultados() { FResultados->exec(); }
+
+void TForm1::MostrarResultadosExamen() {
+    // The exam results window comes with the exams; until then the lesson report stands in.
+    FResultados->exec();
+}
+
+void TForm1::PasarALeccionSiguiente() {
+    const QList<QAction *> items = mnuLecciones->actions();
+    if (Estado.NLeccion < items.size())
+        mnuLeccionClick(items[Estado.NLeccion]);
+}
+
+void TForm1::Pausa() { mnuPausaClick(); }
+
+// ---- Keys ---------------------------------------------------------------------------------
+
+void TForm1::FormKeyPressChar(QChar Key) { Motor.FormKeyPress(Key); }
+
+void TForm1::keyPressEvent(QKeyEvent *e) {
+    // TAB is judged when it is released, once per press.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        return;
+    const QString texto = e->text();
+    if (texto.isEmpty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    for (QChar c : texto)
+        FormKeyPressChar(c);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *e) {
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !e->isAutoRepeat()) {
+        FormKeyPressChar(QChar(9));
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void TForm1::inputMethodEvent(QInputMethodEvent *e) {
+    // Characters composed with a dead key (á, é, ü...) arrive here as one commit.
+    for (QChar c : e->commitString())
+        FormKeyPressChar(c);
+    e->accept();
+}
+
+QVariant TForm1::inputMethodQuery(Qt::InputMethodQuery consulta) const {
+    switch (consulta) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return QRect(PanelLineas->mapTo(this, ImgFlecha->geometry().topLeft()), QSize(1, 1));
+    case Qt::ImHints:
+        return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    default:
+        return QWidget::inputMethodQuery(consulta);
+    }
+}
+
+// ---- Timers -------------------------------------------------------------------------------
+
+void TForm1::TimerPPMTimer() {
+    ++Estado.NSegundos;
+    MostrarEstadisticas();
+}
+
+void TForm1::Timer1Timer() {
+    LabelReloj->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
+// ---- Lessons and packs --------------------------------------------------------------------
+
+void TForm1::CrearMenuLecciones() {
+    const QList<QAction *> viejos = mnuLecciones->actions();
+    for (qsizetype i = viejos.size() - 1; i >= 0; --i) {
+        mnuLecciones->removeAction(viejos[i]);
+        viejos[i]->deleteLater();
+    }
+    for (int k = 0; k < LeccionesPorPack; ++k) {
+        QAction *a = mnuLecciones->addAction(QStringLiteral("Lección %1").arg(k + 1));
+        a->setData(k);
+        connect(a, &QAction::triggered, this, [this, a] { mnuLeccionClick(a); });
+    }
+}
+
+void TForm1::mnuLeccionClick(QAction *item) { CargarLeccion(item->data().toInt()); }
+
+void TForm1::CargarLeccion(int indice) {
+    if (indice < 0 || indice >= LeccionesPorPack)
+        return;
+    Motor.ReiniciarPractica();
+    Estado.NLeccion = indice + 1;
+    Motor.CargarLineas(DividirEnLineas(Curso.EjerciciosActuales[indice]), [&] {
+        LabelExplica->setText(Curso.ExplicacionesActuales[indice]);
+        LabelExplica->adjustSize();
+        QString nombre = QStringLiteral("Lección %1").arg(indice + 1);
+        if (mnuTecladoNumerico->isChecked())
+            nombre += QStringLiteral(" (Tec. Num)");
+        if (mnuCursoBruto->isChecked())
+            nombre += QStringLiteral(" (2º Método)");
+        if (mnuCursoCompleto2->isChecked())
+            nombre += QStringLiteral(" (3º Método)");
+        LabelArchivo->setText(nombre);
+        MostrarFlecha(true);
+        MostrarEstadisticas();
+    });
+}
+
+void TForm1::mnuTecladoNumericoClick(QAction *item) {
+    const int pack = int(mnuCurso->actions().indexOf(item));
+    if (pack < 0)
+        return;
+    Estado.NCurso = pack;
+    item->setChecked(true);
+    SeleccionarPack(pack);
+}
+
+void TForm1::SeleccionarPack(int pack) {
+    Curso.CopiarPack(pack);
+    CrearMenuLecciones();
+    CargarLeccion(0);
+    FijarBloqNum(false);
+    if (pack == plTecladoNumerico)
+        FijarBloqNum(true);
+}
+
+// ---- Options ------------------------------------------------------------------------------
+
+void TForm1::mnuConSonidoClick() { SonidoActivoRef() = mnuConSonido->isChecked(); }
+void TForm1::mnuDiferenciarClick() { Opciones.Diferenciar = mnuDiferenciar->isChecked(); }
+void TForm1::mnuNoLetrasEspecialesClick() {
+    Opciones.NoLetrasEspeciales = mnuNoLetrasEspeciales->isChecked();
+}
+void TForm1::mnuTecladoColorinesClick() { Opciones.Colorines = mnuTecladoColorines->isChecked(); }
+
+void TForm1::mnuNoRomperPalabrasClick() {
+    Opciones.NoRomperPalabras = mnuNoRomperPalabras->isChecked();
+    Motor.RecolocarSegmentoActual();
+}
+
+void TForm1::mnuVerLineaSiguienteClick() {
+    LabelSiguiente->setVisible(mnuVerLineaSiguiente->isChecked());
+    AplicarFuenteLineas(FuenteLineas);
+}
+
+void TForm1::mnuVerOcultarResultadosClick() {
+    MostrarEstadisticas();
+    PanelResultados->setVisible(PanelResultados->isHidden());
+    ColocarPaneles();
+}
+
+void TForm1::mnuTipoLetraClick() {
+    const bool corria = TimerPPM.isActive();
+    TimerPPM.stop();
+    bool aceptado = false;
+    const QFont elegida = QFontDialog::getFont(&aceptado, FuenteLineas, this,
+                                               QStringLiteral("Tipo de letra"));
+    if (aceptado)
+        AplicarFuenteLineas(elegida);
+    if (corria)
+        TimerPPM.start();
+}
+
+void TForm1::EjecutarModal(const std::function<void()> &mostrar) {
+    const bool corria = TimerPPM.isActive();
+    TimerPPM.stop();
+    mostrar();
+    if (corria)
+        TimerPPM.start();
+}
+
+void TForm1::mnuConsejosClick() {
+    EjecutarModal([this] { FConsejos->exec(); });
+}
+
+void TForm1::mnuConsejosGeneralesClick() {
+    const QString actual = LabelExplica->text();
+    LabelExplica->setText(AlmacenExplica);
+    LabelExplica->adjustSize();
+    AlmacenExplica = actual;
+}
+
+void TForm1::mnuPausaClick() {
+    if (Estado.PosEnLinea == 0)
+        return;
+    TimerPPM.stop();
+    MostrarMensaje(QStringLiteral("Programa en PAUSA. Pulse \"Aceptar\" para continuar"), tmAviso);
+    TimerPPM.start();
+}
+
+void TForm1::LabelmnuPausaClick() {
+    mnuPausaClick();
+    PonerNegrita(LabelmnuPausa, false);
+}
+
+void TForm1::LabelWeb1Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(VELOTIP_WEB))); }
+
+void TForm1::LabelCorreo1Click() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
+}
+
+// ---- Pop-up submenus ----------------------------------------------------------------------
+
+QAction *TForm1::CopiarElementoMenu(QAction *item, QObject *padre) {
+    auto *copia = new QAction(item->text(), padre);
+    copia->setObjectName(item->objectName() + QStringLiteral("Copy"));
+    copia->setShortcut(item->shortcut());
+    copia->setCheckable(item->isCheckable());
+    copia->setChecked(item->isChecked());
+    copia->setEnabled(item->isEnabled());
+    copia->setSeparator(item->isSeparator());
+    copia->setData(item->data());
+    if (item->menu()) {
+        auto *sub = new QMenu(item->text());
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction *hijo : item->menu()->actions())
+            sub->addAction(CopiarElementoMenu(hijo, sub));
+        copia->setMenu(sub);
+    }
+    // The copy runs the source item's handler, so the state lives in the main menu.
+    QPointer<QAction> fuente(item);
+    connect(copia, &QAction::triggered, this, [fuente] {
+        if (fuente)
+            fuente->trigger();
+    });
+    return copia;
+}
+
+void TForm1::LlenarPopup(QMenu *submenu) {
+    const QList<QAction *> viejos = PopupMenu1.actions();
+    for (qsizetype i = viejos.size() - 1; i >= 0; --i) {
+        PopupMenu1.removeAction(viejos[i]);
+        viejos[i]->deleteLater();
+    }
+    for (QAction *a : submenu->actions())
+        PopupMenu1.addAction(CopiarElementoMenu(a, &PopupMenu1));
+}
+
+void TForm1::DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
+    LlenarPopup(submenu);
+    PopupMenu1.exec(etiqueta->mapToGlobal(QPoint(0, etiqueta->height())));
+    PonerNegrita(etiqueta, false);
+}
+
+// ---- Showing and closing ------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!primeraVez)
+        return;
+    primeraVez = false;
+    // FormShow
+    if (QScreen *pantalla = screen()) {
+        const QRect zona = pantalla->geometry();
+        setGeometry(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+    }
+    AplicarFuenteLineas(FuenteLineas);
+    setFocus();
+    const int anchoPantalla = screen() ? screen()->geometry().width() : 0;
+    if (anchoPantalla <= 800) {
+        QTimer::singleShot(0, this, [] {
+            MostrarMensaje(QStringLiteral("La resolución de la pantalla es demasiado baja.\r\n"
+                                          "Se recomienda un resolución de 1024x768"),
+                           tmAviso);
+        });
+    }
+}
+
+void TForm1::mnuSalirClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent *e) {
+    // Unsaved progress is asked about here once users can be saved.
+    e->accept();
+    TimerPPM.stop();
+    if (SalidaAnimada)
+        AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
+}
+
+void TForm1::AnimacionSalida(int cual) {
+    setEnabled(false);
+    const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    auto paso = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(8);
+    };
+    QElapsedTimer reloj;
+    reloj.start();
+    const qint64 limite = 4000; // never keep a closing program on screen for long
+    switch (cual) {
+    case 0:
+        while (y() < pantalla.bottom() && reloj.elapsed() < limite) {
+            move(x(), y() + 10);
+            paso();
+        }
+        break;
+    case 1:
+        while (height() > 50 && reloj.elapsed() < limite) {
+            setGeometry(x() + 20, y() + 20, std::max(width() - 40, 1), height() - 40);
+            paso();
+        }
+        break;
+    default:
+        while (x() < pantalla.right() && reloj.elapsed() < limite) {
+            move(x() + 10, y());
+            paso();
+        }
+        break;
+    }
+}
+
+} // namespace velotip

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "curso.h"
+#include "motor_practica.h"
+#include "paneles.h"
+
+#include <QFont>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QAction;
+class QActionGroup;
+
+namespace velotip {
+
+class TFResultados;
+class TFConsejos;
+
+// The typed row: a white strip where the typed characters are drawn.
+class TPBEscrito : public QWidget {
+    Q_OBJECT
+public:
+    TPBEscrito(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
+        : QWidget(padre), estado(estado), fuente(fuente) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    const TEstadoPractica &estado;
+    const QFont &fuente;
+};
+
+// The main window: the practice rows, the results panel, the explanation and the commands.
+class TForm1 : public QWidget, public TVistaPractica {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *padre = nullptr);
+    ~TForm1() override;
+
+    TEstadoPractica Estado;
+    TOpcionesPractica Opciones;
+    TCurso Curso;
+    TMotorPractica Motor{Estado, Opciones, *this};
+
+    // Controls, named as the program's windows name them.
+    TPanel *PanelTitulo, *PanelLineas, *PanelResultados, *PanelExplica, *PanelInferior;
+    TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;
+    QLabel *LabelACopiar, *LabelSiguiente, *LabelError, *ImgFlecha;
+    TPBEscrito *PBEscrito;
+    QLabel *LabelArchivo, *LabelPPM, *LabelTiempo, *LabelNErrores, *LabelNAciertos, *LabelNota,
+        *imgCara, *LabelNLinea, *LabelProgresoTotal, *LabelProgresoLinea, *LabelUsuario;
+    QWidget *PanelProgresoTotal, *PanelProgresoLinea, *ShapeProgresoTotal, *ShapeProgresoLinea;
+    QLabel *LabelExplica, *LabelReloj, *ImageLogoFondo;
+    QLabel *Image1, *Label3, *LabelPortable, *LabelVer2;
+    TEtiqueta *LabelMnuUsuarios, *LabelmnuLecciones, *LabelmnuPausa, *LabelmnuJuegos,
+        *LabelmnuOpciones, *LabelmnuCurso, *LabelmnuExamenes, *LabelmnuAyuda, *LabelMinimizar,
+        *LabelCerrar;
+    QLabel *Label9, *Label12, *LabelWeb1, *LabelWeb2, *LabelCorreo1, *LabelCorreo2;
+
+    // The command model: never shown as a menu bar; the title labels pop up copies.
+    QMenu MainMenu1;
+    QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes,
+        *mnuAyuda;
+    QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir;
+    QAction *mnuJuegoAgua, *mnuJuegoNavegante, *mnuJuegoEscurridiza;
+    QAction *mnuDescargarLeccionesExtra, *mnuSuTema, *mnuTipoLetra, *mnuConSonido,
+        *mnuDiferenciar, *mnuNoLetrasEspeciales, *mnuManos, *mnuTeclado, *mnuTecladoColorines,
+        *mnuVerLineaSiguiente, *mnuNoRomperPalabras, *mnuVerOcultarResultados;
+    QAction *mnuTecladoNormal, *mnuTecladoNumerico, *mnuCursoBruto, *mnuCursoCompleto2;
+    QAction *mnuSuExamen;
+    QAction *mnuConsejos, *mnuConsejosGenerales, *mnuComprobarActualizaciones, *mnuVisitarWeb,
+        *mnuAcerca;
+    QActionGroup *GrupoPacks;
+    QMenu PopupMenu1;
+
+    QTimer Timer1;   // the clock
+    QTimer TimerPPM; // practice seconds
+
+    TFResultados *FResultados = nullptr;
+    TFConsejos *FConsejos = nullptr;
+
+    // The practice font and the colour of the row to copy.
+    QFont FuenteLineas;
+
+    // Operations of the window.
+    void CrearMenuLecciones();
+    void CargarLeccion(int indice);
+    void mnuLeccionClick(QAction *item);
+    void SeleccionarPack(int pack);
+    void mnuTecladoNumericoClick(QAction *item);
+    void AplicarFuenteLineas(const QFont &fuente);
+    void PanelLineasResize();
+    void FormKeyPressChar(QChar Key); // a character keystroke
+    void TimerPPMTimer();
+    void Timer1Timer();
+    void mnuPausaClick();
+    void LabelmnuPausaClick();
+    void mnuConSonidoClick();
+    void mnuDiferenciarClick();
+    void mnuNoLetrasEspecialesClick();
+    void mnuTecladoColorinesClick();
+    void mnuNoRomperPalabrasClick();
+    void mnuVerLineaSiguienteClick();
+    void mnuVerOcultarResultadosClick();
+    void mnuTipoLetraClick();
+    void mnuConsejosClick();
+    void mnuConsejosGeneralesClick();
+    void mnuSalirClick();
+    void LabelWeb1Click();
+    void LabelCorreo1Click();
+    // Fills the shared pop-up with copies of a submenu's items (without opening it).
+    void LlenarPopup(QMenu *submenu);
+    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta);
+    QAction *CopiarElementoMenu(QAction *item, QObject *padre);
+    // Runs a modal window with the practice timer stopped, then restores the timer.
+    void EjecutarModal(const std::function<void()> &mostrar);
+    // Plays one of the three exit animations.
+    void AnimacionSalida(int cual);
+
+    // Text swapped with the explanation by "Consejos/Explicaciones".
+    QString AlmacenExplica;
+
+    // What the practice asks of the window.
+    void FijarACopiar(const QString &texto) override;
+    void FijarSiguiente(const QString &texto) override;
+    void FijarError(const QString &texto) override;
+    void LimpiarEscrito() override;
+    void PintarEscrito() override;
+    void ColocarFlecha(int desplazamiento) override;
+    void MostrarFlecha(bool visible) override;
+    void SonarRecurso(const QString &NombreRecurso) override;
+    void GuiarTecla(QChar siguiente) override;
+    void ActivarTimerPPM(bool activo) override;
+    void MostrarEstadisticas() override;
+    void VaciarExplicacion() override;
+    QString NombreLeccion() const override;
+    void MostrarResultados() override;
+    void MostrarResultadosExamen() override;
+    void PasarALeccionSiguiente() override;
+    void Pausa() override;
+
+    // Width the client area may not go below.
+    int AnchoMinimo() const;
+
+    bool SalidaAnimada = true; // tests switch the exit animation off
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+    bool focusNextPrevChild(bool) override { return false; }
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void CrearControles();
+    void CrearMenu();
+    void ColocarPaneles();
+    void PanelTituloResize();
+    void PanelResultadosResize();
+    void PanelExplicaResize();
+    void PanelInferiorResize();
+    void ColocarFilasLineas();
+    int AltoPanelLineas() const;
+    QAction *Opcion(QMenu *menu, const char *nombre, const QString &texto, bool marcada,
+                    void (TForm1::*manejador)());
+    QAction *Orden(QMenu *menu, const char *nombre, const QString &texto,
+                   void (TForm1::*manejador)());
+
+    int alturaLineas = 204;
+    bool primeraVez = true;
+};
+
+} // namespace velotip

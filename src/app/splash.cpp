@@ -1,0 +1,85 @@
+#include "splash.h"
+
+#include "fuentes.h"
+#include "sonido.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace velotip {
+
+TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(635, 314);
+    setModal(true);
+    QPalette gris = palette();
+    gris.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(gris);
+    setAutoFillBackground(true);
+
+    auto *marco = new QFrame(this);
+    marco->setGeometry(0, 0, 635, 314);
+    marco->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    marco->setLineWidth(2);
+
+    auto *blanco = new QWidget(this);
+    blanco->setGeometry(7, 7, 621, 260);
+    QPalette pb = blanco->palette();
+    pb.setColor(QPalette::Window, Qt::white);
+    blanco->setPalette(pb);
+    blanco->setAutoFillBackground(true);
+    auto *dibujo = new QLabel(blanco);
+    dibujo->setPixmap(QIcon(QStringLiteral(":/pictures/splash.svg")).pixmap(611, 250));
+    dibujo->setGeometry(5, 5, 611, 250);
+
+    LabelVer = new QLabel(blanco);
+    LabelVer->setTextFormat(Qt::PlainText);
+    LabelVer->setFont(Fuente(QStringLiteral("Arial Black"), 19));
+    QPalette pv = LabelVer->palette();
+    pv.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    LabelVer->setPalette(pv);
+    LabelVer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelVer->setGeometry(400, 222, 205, 30);
+    auto *portable = new QLabel(QStringLiteral("Portable"), blanco);
+    portable->setFont(Fuente(QStringLiteral("Arial"), 13, true, true));
+    portable->setPalette(pv);
+    portable->setGeometry(400, 205, 205, 18);
+    portable->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    PanelProgreso = new QFrame(this);
+    static_cast<QFrame *>(PanelProgreso)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelProgreso->setGeometry(24, 274, 593, 22);
+    PanelProgreso->setPalette(pb);
+    PanelProgreso->setAutoFillBackground(true);
+    auto *interior = new QWidget(PanelProgreso);
+    interior->setGeometry(2, 2, 589, 18);
+    interior->setPalette(pb);
+    interior->setAutoFillBackground(true);
+    ImgProgresoInt = new QLabel(interior);
+    ImgProgresoInt->setScaledContents(true);
+    ImgProgresoInt->setPixmap(QIcon(QStringLiteral(":/pictures/barra_progreso.svg")).pixmap(600, 15));
+    ImgProgresoInt->setGeometry(0, 1, 600, 15);
+
+    // FormCreate
+    LabelVer->setText(QStringLiteral("v6.6.3.1"));
+    ImgProgresoInt->move(-ImgProgresoInt->width(), ImgProgresoInt->y());
+    TimerBarra.setInterval(300);
+    connect(&TimerBarra, &QTimer::timeout, this, &TFSplash::TimerBarraTimer);
+    TimerBarra.start();
+}
+
+void TFSplash::TimerBarraTimer() {
+    ImgProgresoInt->move(ImgProgresoInt->x() + PanelProgreso->width() / 6, ImgProgresoInt->y());
+    if (ImgProgresoInt->x() + ImgProgresoInt->width() < PanelProgreso->width()) {
+        ++Clics;
+        SonarRecurso(QStringLiteral("ACIERTO"));
+    } else {
+        TimerBarra.stop();
+        accept();
+    }
+}
+
+} // namespace velotip

@@ -1,0 +1,298 @@
+// The main window driven with real key events: loading lessons, typing, errors, pause, the
+// pop-up copies of the menus, the options and the end of a text.
+#include "form1.h"
+#include "fuentes.h"
+#include "resultados.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+using namespace velotip;
+
+namespace {
+
+// Closes every modal window that opens while it lives, and remembers what each showed.
+class TCierraModales : public QObject {
+public:
+    QStringList vistos;
+    explicit TCierraModales(QObject *padre = nullptr) : QObject(padre) {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            QStringList textos;
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    textos << l->text();
+            for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
+                textos << m->toPlainText();
+            vistos << QString::fromLatin1(w->metaObject()->className()) + ": " + textos.join(u'|');
+            w->close();
+        });
+        timer.start(20);
+    }
+
+private:
+    QTimer timer;
+};
+
+void Teclear(QWidget *w, const QString &texto) {
+    for (QChar c : texto) {
+        if (c.unicode() < 128 && c.isPrint())
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class TstForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void arrancaConLaLeccion1();
+    void escribirLaPrimeraLinea();
+    void teclaErroneaEnLeccion();
+    void tabSeJuzgaUnaVez();
+    void teclaMuertaComponeUnaSolaPulsacion();
+    void examenDesdeUnTexto();
+    void finDeTextoMuestraResultados();
+    void pausaConEscape();
+    void copiasDelMenuConservanMarcas();
+    void leccionDesdeElPopup();
+    void cambioDePack();
+    void consejosYExplicaciones();
+    void verLineaSiguienteCambiaLaAltura();
+    void ventanaModalParaElTemporizador();
+    void anchoMinimo();
+
+private:
+    TForm1 *f = nullptr;
+    TCierraModales *cierra = nullptr;
+};
+
+void TstForm1::initTestCase() { AplicarSustitucionesFuentes(); }
+
+void TstForm1::init() {
+    cierra = new TCierraModales(this); // also closes the low-resolution warning of small screens
+    f = new TForm1;
+    f->SalidaAnimada = false;
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    f->setFocus();
+    QTest::qWait(60);
+    cierra->vistos.clear();
+}
+
+void TstForm1::cleanup() {
+    delete f;
+    f = nullptr;
+    delete cierra;
+    cierra = nullptr;
+}
+
+void TstForm1::arrancaConLaLeccion1() {
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 1"));
+    QVERIFY(!f->LabelACopiar->text().isEmpty());
+    QCOMPARE(f->Estado.NLinea, 1);
+    QCOMPARE(f->LabelNLinea->text(), QString("Línea nº0 de 0"));
+    QCOMPARE(f->LabelTiempo->text(), QString("Tiempo: 0m. 0sg."));
+    QVERIFY(f->LabelExplica->text().contains(QString("LECCIÓN 1.")));
+    QCOMPARE(f->mnuLecciones->actions().size(), 20);
+    QVERIFY(!f->TimerPPM.isActive());
+    // The practice font really is monospaced.
+    QVERIFY(QFontInfo(f->FuenteLineas).fixedPitch());
+    // The segment on display never reaches the frame's width.
+    QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
+}
+
+void TstForm1::escribirLaPrimeraLinea() {
+    const QString linea = f->Estado.LineaActual;
+    Teclear(f, linea);
+    QCOMPARE(f->Estado.NLinea, 2);
+    QCOMPARE(f->Estado.NAciertos, int(linea.size()));
+    QCOMPARE(f->LabelNAciertos->text(), QString("Nº de aciertos: %1 (100%)").arg(linea.size()));
+    QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 2 de 27"));
+    QVERIFY(f->TimerPPM.isActive());
+    QVERIFY(!f->Estado.Guardado);
+}
+
+void TstForm1::teclaErroneaEnLeccion() {
+    const QChar esperado = f->Estado.LineaActual[0];
+    const QChar malo = esperado == u'x' ? u'y' : u'x';
+    Teclear(f, QString(malo));
+    QCOMPARE(f->LabelError->text(),
+             QString("Error: Ha pulsado \"%1\" Pulse \"%2\"").arg(malo).arg(esperado));
+    QCOMPARE(f->LabelNErrores->text(), QString("Nº de errores: 1 (100%)"));
+    QCOMPARE(f->Estado.PosEnLinea, 1);
+    Teclear(f, QString(esperado));
+    QCOMPARE(f->LabelError->text(), QString());
+    QCOMPARE(f->Estado.PosEnLinea, 2);
+}
+
+void TstForm1::tabSeJuzgaUnaVez() {
+    QTest::keyPress(f, Qt::Key_Tab);
+    QCOMPARE(f->Estado.NErrores, 0);
+    QTest::keyRelease(f, Qt::Key_Tab);
+    QCOMPARE(f->Estado.NErrores, 1);
+    QVERIFY(f->LabelError->text().startsWith(QString("Error: Ha pulsado \"TAB\"")));
+    // Arrows and Shift are never judged.
+    QTest::keyClick(f, Qt::Key_Left);
+    QTest::keyClick(f, Qt::Key_Shift);
+    QTest::keyClick(f, Qt::Key_F5);
+    QCOMPARE(f->Estado.NErrores, 1);
+}
+
+void TstForm1::teclaMuertaComponeUnaSolaPulsacion() {
+    f->Motor.ReiniciarPractica();
+    f->Motor.CargarLineas(QStringList{"ába"}, [] {});
+    QInputMethodEvent previo(QStringLiteral("´"), {});
+    QApplication::sendEvent(f, &previo); // the dead key alone: nothing is judged
+    QCOMPARE(f->Estado.NAciertos + f->Estado.NErrores, 0);
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(QStringLiteral("á"));
+    QApplication::sendEvent(f, &compuesto);
+    QCOMPARE(f->Estado.NAciertos, 1);
+    QCOMPARE(f->Estado.NErrores, 0);
+    QCOMPARE(f->Estado.PosEnLinea, 2);
+}
+
+void TstForm1::examenDesdeUnTexto() {
+    f->Motor.ReiniciarPractica();
+    f->Estado.Examen = true;
+    f->Motor.CargarLineas(QStringList{"casa", "sol"}, [] {});
+    Teclear(f, "caxa");
+    QCOMPARE(f->LabelError->text(), QString());
+    QCOMPARE(f->Estado.NErrores, 1);
+    QCOMPARE(f->Estado.ExamenEscrito, QString("ca<C:red>x<C:lime>a</>"));
+    QCOMPARE(f->Estado.NLinea, 2);
+}
+
+void TstForm1::finDeTextoMuestraResultados() {
+    f->Motor.ReiniciarPractica();
+    f->Estado.NLeccion = 4;
+    f->Motor.CargarLineas(QStringList{"ab", "c"}, [this] { f->LabelArchivo->setText("Lección 4"); });
+    Teclear(f, "abc");
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QVERIFY(cierra->vistos[0].startsWith("velotip::TFResultados"));
+    QVERIFY(cierra->vistos[0].contains("Resultados para: Lección 4 del curso Velotip"));
+    QVERIFY(cierra->vistos[0].contains("Nº de aciertos: 3 (100%)"));
+    // Without a user the practice is reset and keys are ignored.
+    QCOMPARE(f->Estado.PosEnLinea, 0);
+    QCOMPARE(f->LabelACopiar->text(), QString());
+    QVERIFY(f->ImgFlecha->isHidden());
+    Teclear(f, "a");
+    QCOMPARE(f->Estado.NAciertos, 0);
+}
+
+void TstForm1::pausaConEscape() {
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QVERIFY(cierra->vistos[0].contains("Programa en PAUSA. Pulse \"Aceptar\" para continuar"));
+    QVERIFY(f->TimerPPM.isActive()); // runs after a pause even if it did not before
+    QCOMPARE(f->Estado.NErrores + f->Estado.NAciertos, 0);
+}
+
+void TstForm1::copiasDelMenuConservanMarcas() {
+    f->LlenarPopup(f->mnuOpciones);
+    QAction *copia = nullptr;
+    for (QAction *a : f->PopupMenu1.actions())
+        if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy"))
+            copia = a;
+    QVERIFY(copia);
+    QVERIFY(copia->isChecked());
+    copia->trigger();
+    QVERIFY(!f->mnuNoRomperPalabras->isChecked());
+    QVERIFY(!f->Opciones.NoRomperPalabras);
+    f->LlenarPopup(f->mnuOpciones);
+    for (QAction *a : f->PopupMenu1.actions())
+        if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy"))
+            QVERIFY(!a->isChecked());
+    // The sound option copies its mark into the sound switch.
+    f->mnuConSonido->trigger();
+    QVERIFY(!f->mnuConSonido->isChecked());
+    f->mnuConSonido->trigger();
+    QVERIFY(f->mnuConSonido->isChecked());
+}
+
+void TstForm1::leccionDesdeElPopup() {
+    Teclear(f, f->Estado.LineaActual.left(3));
+    f->LlenarPopup(f->mnuLecciones);
+    const QList<QAction *> copias = f->PopupMenu1.actions();
+    QCOMPARE(copias.size(), 20);
+    QCOMPARE(copias[6]->text(), QString("Lección 7"));
+    copias[6]->trigger();
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 7"));
+    QCOMPARE(f->Estado.NLeccion, 7);
+    QCOMPARE(f->Estado.NAciertos, 0);
+    QVERIFY(f->LabelExplica->text().contains("LECCION 7"));
+}
+
+void TstForm1::cambioDePack() {
+    f->mnuCursoBruto->trigger();
+    QCOMPARE(f->Estado.NCurso, int(plSegundoMetodo));
+    QVERIFY(f->LabelArchivo->text().startsWith("Lección 1 (2º Método)") ||
+            f->Estado.PosEnLinea == 0);
+    QCOMPARE(f->mnuLecciones->actions().size(), 20);
+    f->mnuTecladoNormal->trigger();
+    QCOMPARE(f->Estado.NCurso, int(plTecladoNormal));
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 1"));
+    QCOMPARE(f->mnuLecciones->actions().size(), 20);
+    QVERIFY(f->mnuTecladoNormal->isChecked());
+    QVERIFY(!f->mnuCursoBruto->isChecked());
+    // Choosing the pack already selected starts its lesson 1 again.
+    Teclear(f, f->Estado.LineaActual.left(2));
+    f->mnuTecladoNormal->trigger();
+    QCOMPARE(f->Estado.NAciertos, 0);
+    QCOMPARE(f->Estado.PosEnLinea, 1);
+}
+
+void TstForm1::consejosYExplicaciones() {
+    const QString explicacion = f->LabelExplica->text();
+    f->mnuConsejosGenerales->trigger();
+    QVERIFY(f->LabelExplica->text().startsWith("Normas generales:"));
+    f->mnuConsejosGenerales->trigger();
+    QCOMPARE(f->LabelExplica->text(), explicacion);
+}
+
+void TstForm1::verLineaSiguienteCambiaLaAltura() {
+    const int alto = f->height();
+    const int fila = QFontMetrics(f->FuenteLineas).height();
+    f->mnuVerLineaSiguiente->trigger();
+    QVERIFY(f->LabelSiguiente->isVisible());
+    QCOMPARE(f->height(), alto + fila);
+    QVERIFY(!f->LabelSiguiente->text().isEmpty());
+    f->mnuVerLineaSiguiente->trigger();
+    QVERIFY(f->LabelSiguiente->isHidden());
+    QCOMPARE(f->height(), alto);
+}
+
+void TstForm1::ventanaModalParaElTemporizador() {
+    Teclear(f, f->Estado.LineaActual.left(1));
+    QVERIFY(f->TimerPPM.isActive());
+    bool activoDentro = true;
+    f->EjecutarModal([&] { activoDentro = f->TimerPPM.isActive(); });
+    QVERIFY(!activoDentro);
+    QVERIFY(f->TimerPPM.isActive());
+    f->TimerPPM.stop();
+    f->EjecutarModal([] {});
+    QVERIFY(!f->TimerPPM.isActive());
+}
+
+void TstForm1::anchoMinimo() {
+    const int minimo = f->LabelmnuAyuda->x() + f->LabelmnuAyuda->width() + 10 + 10 + 20;
+    QCOMPARE(f->AnchoMinimo(), minimo);
+}
+
+QTEST_MAIN(TstForm1)
+#include "tst_form1.moc"
