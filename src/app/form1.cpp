@@ -506,10 +506,10 @@ void TForm1::PanelResultadosResize() {
     imgCara->move(ancho - 26, LabelNota->y());
     LabelNota->setFixedWidth(ancho - 40);
     LabelProgresoTotal->setGeometry(10, y + 2, 40, 15);
-    PanelProgresoTotal->move(38, y + 5);
+    PanelProgresoTotal->move(42, y + 5);
     y += 17;
     LabelProgresoLinea->setGeometry(10, y + 2, 40, 15);
-    PanelProgresoLinea->move(38, y + 5);
+    PanelProgresoLinea->move(42, y + 5);
     y += 21;
     LabelUsuario->setGeometry(10, y, ancho - 14, 30);
 }
@@ -916,7 +916,9 @@ void TForm1::showEvent(QShowEvent *e) {
         setGeometry(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
     }
     AplicarFuenteLineas(FuenteLineas);
-    setFocus();
+    // Every key comes here, dead-key compositions included: the window must hold the focus.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
     const int anchoPantalla = screen() ? screen()->geometry().width() : 0;
     if (anchoPantalla <= 800) {
         QTimer::singleShot(0, this, [] {

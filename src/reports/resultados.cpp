@@ -1,0 +1,431 @@
+#include "resultados.h"
+
+#include "cursores.h"
+#include "mensajes.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QUrl>
+
+#include <array>
+#include <utility>
+
+namespace velotip {
+
+namespace {
+
+// Design values of the window, in pixels.
+constexpr QSize kCliente(516, 200);
+constexpr int kAltoBarra = 44;        // Panel1, the bottom bar
+constexpr int kAnchoPanel2 = 227;     // right part of the bar, holds the buttons
+constexpr int kAnchoPanel3 = 281;     // left of Panel2, holds the hint and the address
+constexpr QSize kBoton(97, 33);
+constexpr QPoint kPosGuardar(0, 8);
+constexpr QPoint kPosCerrar(112, 8);
+constexpr QPoint kPosLabel1(3, 8);
+constexpr QPoint kPosWeb1(14, 27);    // grey text
+constexpr QPoint kPosWeb2(12, 26);    // its white highlight, up and to the left
+constexpr int kAnchoWeb = 250;
+constexpr int kAltoEtiqueta = 13;     // one line of MS Sans Serif 8 pt
+
+const QColor kFondo(0xEF, 0xEB, 0xDE);
+const QColor kMarino(0x00, 0x00, 0x80);
+const QColor kGrisTexto(0x55, 0x55, 0x55);
+const QColor kGrisWeb(0x80, 0x80, 0x80);
+
+const QString kWeb = QStringLiteral(VELOTIP_WEB);
+
+// The program's default face at 8 points, given in pixels (11 at 96 dots per inch) so that
+// the layout above holds on any screen. The face name is mapped to an installed face at start-up.
+QFont FuenteVentana() {
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPixelSize(11);
+    return fuente;
+}
+
+QIcon Dibujo(const QString &ruta) {
+    QSvgRenderer svg(ruta);
+    if (!svg.isValid())
+        return {};
+    const qreal escala = qApp->devicePixelRatio();
+    QPixmap imagen(QSize(16, 16) * escala);
+    imagen.setDevicePixelRatio(escala);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    svg.render(&p, QRectF(0, 0, 16, 16));
+    p.end();
+    return QIcon(imagen);
+}
+
+void PonerColorTexto(QWidget *w, const QColor &color) {
+    QPalette paleta = w->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    w->setPalette(paleta);
+}
+
+// A label that runs `alPulsar` when it is clicked (pressed and released over it).
+class EtiquetaPulsable : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> alPulsar;
+
+protected:
+    void mousePressEvent(QMouseEvent *evento) override {
+        if (evento->button() == Qt::LeftButton)
+            m_apretada = true;
+        QLabel::mousePressEvent(evento);
+    }
+    void mouseReleaseEvent(QMouseEvent *evento) override {
+        const bool clic = m_apretada && evento->button() == Qt::LeftButton &&
+                          rect().contains(evento->position().toPoint());
+        m_apretada = false;
+        QLabel::mouseReleaseEvent(evento);
+        if (clic && alPulsar)
+            alPulsar();
+    }
+
+private:
+    bool m_apretada = false;
+};
+
+// Weekday and month names are fixed Spanish tables rather than the system locale's: the
+// whole interface is Spanish, and the report must read the same on any machine.
+const std::array<const char16_t *, 7> kDias = {
+    u"lunes", u"martes", u"miércoles", u"jueves", u"viernes", u"sábado", u"domingo",
+};
+const std::array<const char16_t *, 12> kMeses = {
+    u"enero", u"febrero", u"marzo", u"abril", u"mayo", u"junio",
+    u"julio", u"agosto", u"septiembre", u"octubre", u"noviembre", u"diciembre",
+};
+
+// Windows-1252 bytes 0x80 to 0x9F that hold printable characters; the five left out
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) are unassigned.
+struct Especial {
+    char16_t unicode;
+    unsigned char byte;
+};
+constexpr std::array<Especial, 27> kEspeciales = {{
+    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+    {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+    {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+    {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+    {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+    {0x017E, 0x9E}, {0x0178, 0x9F},
+}};
+
+QString CabeceraError(const QString &ruta) {
+    return QStringLiteral("No se pudo guardar el archivo:\r\n") + ruta + QStringLiteral("\r\n\r\n");
+}
+
+QString DescribirCaracter(char32_t c) {
+    const QString codigo =
+        QStringLiteral("U+%1").arg(qulonglong(c), c > 0xFFFF ? 5 : 4, 16, QChar(u'0')).toUpper();
+    if (QChar::isPrint(c))
+        return QStringLiteral("«") + QString::fromUcs4(&c, 1) + QStringLiteral("» (") + codigo +
+               QStringLiteral(")");
+    return codigo;
+}
+
+} // namespace
+
+QString FormatearFechaInforme(const QDateTime &momento) {
+    const QDate fecha = momento.date();
+    const QTime hora = momento.time();
+    const int h = hora.hour();
+    const int h12 = h % 12 == 0 ? 12 : h % 12;
+    return QStringLiteral("%1, %2 de %3 de %4 a las %5:%6 %7")
+        .arg(QString::fromUtf16(kDias[size_t(fecha.dayOfWeek() - 1)]))
+        .arg(fecha.day())
+        .arg(QString::fromUtf16(kMeses[size_t(fecha.month() - 1)]))
+        .arg(fecha.year(), 4, 10, QChar(u'0'))
+        .arg(h12, 2, 10, QChar(u'0'))
+        .arg(hora.minute(), 2, 10, QChar(u'0'))
+        .arg(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QString VeredictoNota(int nota) {
+    if (nota <= 60)
+        return QStringLiteral("Estos resultados no son buenos, deberías mejorarlos.");
+    if (nota <= 70)
+        return QStringLiteral(
+            "Estos resultados son aceptables pero te aconsejo que los intentes mejorar.");
+    return QStringLiteral("Estos resultados son buenos, puedes seguir adelante.");
+}
+
+QString TituloResultados(const QString &archivo) {
+    return QStringLiteral("Resultados para: ") + archivo;
+}
+
+QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime &momento) {
+    return {
+        TituloResultados(datos.Archivo) + QStringLiteral(" del curso Velotip"),
+        QStringLiteral("Realizado el ") + FormatearFechaInforme(momento),
+        QString(),
+        datos.PPM,
+        datos.Tiempo,
+        datos.NErrores,
+        datos.NAciertos,
+        datos.Nota,
+        datos.Usuario,
+        QString(),
+        VeredictoNota(nota),
+    };
+}
+
+QString NombreArchivoTxt(const QString &nombre) {
+    const qsizetype barra = nombre.lastIndexOf(u'/');
+    const qsizetype punto = nombre.lastIndexOf(u'.');
+    if (punto > barra)
+        return nombre.left(punto) + QStringLiteral(".txt");
+    return nombre + QStringLiteral(".txt");
+}
+
+bool CodificarWindows1252(const QString &texto, QByteArray *bytes, char32_t *malo) {
+    bytes->clear();
+    bytes->reserve(texto.size());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n;) {
+        char32_t c = texto[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && texto[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
+            i += 2;
+        } else {
+            ++i;
+        }
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes->append(char(c));
+            continue;
+        }
+        bool hallado = false;
+        for (const Especial &e : kEspeciales) {
+            if (e.unicode == c) {
+                bytes->append(char(e.byte));
+                hallado = true;
+                break;
+            }
+        }
+        if (!hallado) {
+            if (malo)
+                *malo = c;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error) {
+    auto fallo = [&](const QString &motivo) {
+        if (error)
+            *error = CabeceraError(ruta) + motivo;
+        return false;
+    };
+
+    // Everything is encoded before the file is touched, so a character that does not fit
+    // leaves whatever was there untouched.
+    QByteArray contenido;
+    QByteArray linea;
+    for (const QString &texto : lineas) {
+        char32_t malo = 0;
+        if (!CodificarWindows1252(texto, &linea, &malo))
+            return fallo(QStringLiteral("El carácter ") + DescribirCaracter(malo) +
+                         QStringLiteral(" no se puede escribir en la codificación Windows-1252 "
+                                        "del archivo."));
+        contenido += linea;
+        contenido += "\r\n";
+    }
+
+    // The file is replaced through a temporary one, which would also replace a read-only file.
+    const QFileInfo info(ruta);
+    if (info.exists() && info.isFile() && !info.isWritable())
+        return fallo(QStringLiteral("El archivo es de solo lectura."));
+
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return fallo(QStringLiteral("No se pudo crear el archivo (") + archivo.errorString() +
+                     QStringLiteral(")."));
+    if (archivo.write(contenido) != contenido.size()) {
+        // Not committed: the temporary file is thrown away and the old file stays.
+        return fallo(QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
+                     QStringLiteral(")."));
+    }
+    if (!archivo.commit())
+        return fallo(QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
+                     QStringLiteral(")."));
+    return true;
+}
+
+TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Resultados de la lección"));
+    setFont(FuenteVentana());
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, kFondo);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    setFixedSize(kCliente);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 0, kCliente.width(), kCliente.height() - kAltoBarra);
+    Memo1->setReadOnly(true);
+    QPalette paletaMemo = Memo1->palette();
+    paletaMemo.setColor(QPalette::Text, kMarino);
+    Memo1->setPalette(paletaMemo);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, kCliente.height() - kAltoBarra, kCliente.width(), kAltoBarra);
+
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(kCliente.width() - kAnchoPanel2, 0, kAnchoPanel2, kAltoBarra);
+
+    Panel3 = new QWidget(Panel1);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(Panel2->x() - kAnchoPanel3, 0, kAnchoPanel3, kAltoBarra);
+
+    btnGuardar = new QPushButton(Dibujo(QStringLiteral(":/pictures/btn_guardar.svg")),
+                                 QStringLiteral("&Guardar"), Panel2);
+    btnGuardar->setObjectName(QStringLiteral("btnGuardar"));
+    btnGuardar->setGeometry(QRect(kPosGuardar, kBoton));
+
+    btnCerrar = new QPushButton(Dibujo(QStringLiteral(":/pictures/btn_cerrar.svg")),
+                                QStringLiteral("&Cerrar"), Panel2);
+    btnCerrar->setObjectName(QStringLiteral("btnCerrar"));
+    btnCerrar->setGeometry(QRect(kPosCerrar, kBoton));
+
+    // No default button: Enter typed into the report must not start a save.
+    for (QPushButton *b : {btnGuardar, btnCerrar}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setIconSize(QSize(16, 16));
+    }
+
+    Label1 = new QLabel(QStringLiteral("Si desea guardar estos resultados en un archivo pulse --->"),
+                        Panel3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    PonerColorTexto(Label1, kGrisTexto);
+    Label1->move(kPosLabel1);
+    // The arrow at the end points at "Guardar"; a face wider than the design one would
+    // push it out of the panel, so the text is narrowed until it fits.
+    const int anchoLibre = kAnchoPanel3 - kPosLabel1.x();
+    const int anchoTexto = Label1->fontMetrics().horizontalAdvance(Label1->text());
+    if (anchoTexto > anchoLibre) {
+        QFont estrecha = Label1->font();
+        estrecha.setStretch(qMax(50, 100 * anchoLibre / anchoTexto));
+        Label1->setFont(estrecha);
+    }
+    Label1->adjustSize();
+
+    const int altoEtiqueta = qMax(kAltoEtiqueta, Label1->fontMetrics().height());
+
+    // The white highlight goes first so that the grey text, the one that takes the clicks,
+    // lies on top of it.
+    LabelWeb2 = new QLabel(Panel3);
+    LabelWeb2->setObjectName(QStringLiteral("LabelWeb2"));
+    PonerColorTexto(LabelWeb2, Qt::white);
+
+    auto *web1 = new EtiquetaPulsable(Panel3);
+    web1->alPulsar = [this] { LabelWeb1Click(); };
+    LabelWeb1 = web1;
+    LabelWeb1->setObjectName(QStringLiteral("LabelWeb1"));
+    PonerColorTexto(LabelWeb1, kGrisWeb);
+
+    LabelWeb2->setGeometry(QRect(kPosWeb2, QSize(kAnchoWeb, altoEtiqueta)));
+    LabelWeb1->setGeometry(QRect(kPosWeb1, QSize(kAnchoWeb, altoEtiqueta)));
+    for (QLabel *l : {LabelWeb2, LabelWeb1}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setText(kWeb);
+    }
+
+    for (QWidget *w : {static_cast<QWidget *>(btnCerrar), static_cast<QWidget *>(btnGuardar),
+                       static_cast<QWidget *>(LabelWeb1), static_cast<QWidget *>(LabelWeb2)})
+        w->setCursor(CursorApuntando());
+
+    connect(btnGuardar, &QPushButton::clicked, this, &TFResultados::btnGuardarClick);
+    connect(btnCerrar, &QPushButton::clicked, this, &QDialog::reject);
+
+    SaveDialog1 = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Guardar resultados de la lección"),
+                                            QString(), QString(), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+    InformarError = [](const QString &texto) { MostrarMensaje(texto, tmError); };
+}
+
+void TFResultados::FijarProveedorDatos(std::function<TDatosInforme()> proveedor) {
+    m_datos = std::move(proveedor);
+}
+
+void TFResultados::FijarDatos(const TDatosInforme &datos) {
+    m_datos = [datos] { return datos; };
+}
+
+void TFResultados::ComponerInforme() {
+    const TDatosInforme datos = m_datos ? m_datos() : TDatosInforme{};
+    setWindowTitle(TituloResultados(datos.Archivo));
+    Memo1->setPlainText(LineasInforme(datos, m_nota, QDateTime::currentDateTime()).join(u'\n'));
+}
+
+QStringList TFResultados::LineasMemo() const {
+    QStringList lineas;
+    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next())
+        lineas << b.text();
+    return lineas;
+}
+
+void TFResultados::btnGuardarClick() {
+    const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
+    if (elegido.isEmpty())
+        return;
+    QString error;
+    if (!GuardarInforme(NombreArchivoTxt(elegido), LineasMemo(), &error) && InformarError)
+        InformarError(error);
+}
+
+void TFResultados::LabelWeb1Click() {
+    QDesktopServices::openUrl(QUrl::fromUserInput(kWeb));
+}
+
+void TFResultados::showEvent(QShowEvent *evento) {
+    // A window coming back from the window system (un-minimised) keeps its report.
+    if (evento->spontaneous()) {
+        QDialog::showEvent(evento);
+        return;
+    }
+    QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (pantalla) {
+        const QRect zona = pantalla->geometry();
+        const QSize marco = frameGeometry().size();
+        move(zona.x() + (zona.width() - marco.width()) / 2,
+             zona.y() + (zona.height() - marco.height()) / 2);
+    }
+    ComponerInforme();
+    QDialog::showEvent(evento);
+}
+
+void TFResultados::keyPressEvent(QKeyEvent *evento) {
+    // Only "Cerrar" and the close box of the frame close the window.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+} // namespace velotip

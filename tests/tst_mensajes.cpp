@@ -1,0 +1,479 @@
+// Message windows: line breaking, layout arithmetic, keys, the hover frame and the
+// blocking calls MostrarMensaje and PreguntarSiNoCancelar.
+
+#include "fuentes.h"
+#include "mensajes.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace velotip;
+
+namespace {
+
+// Every character 10 pixels wide, so wrap results can be written down by hand.
+int AnchoFijo(const QString &s) { return int(s.size()) * 10; }
+
+QImage Renderizar(const QString &ruta) {
+    QSvgRenderer svg(ruta);
+    QImage imagen(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    svg.render(&p, QRectF(imagen.rect()));
+    return imagen;
+}
+
+// Lines shown by the text label (its text starts with an empty line).
+QStringList LineasDeEtiqueta(const TFMensajes &d) {
+    QStringList lineas = d.lblTexto->text().split(u'\n');
+    lineas.removeFirst();
+    return lineas;
+}
+
+// Watches the modal window of a blocking call: runs `accion` on it as soon as it is up.
+// If it is still open afterwards it is closed, so that a failing test cannot hang, and
+// `quedoAbierta` says so.
+struct Sonda {
+    QPointer<QWidget> dialogo;
+    bool vista = false;
+    bool activa = false;
+    bool quedoAbierta = false;
+    int tag = -1; // the window's Tag once `accion` is done
+};
+
+void AlAbrirse(Sonda *sonda, std::function<void(QWidget *)> accion, int intentos = 300) {
+    QTimer::singleShot(intentos == 300 ? 0 : 10, [=] {
+        QWidget *ventana = QApplication::activeModalWidget();
+        if (!ventana) {
+            if (intentos > 0)
+                AlAbrirse(sonda, accion, intentos - 1);
+            return;
+        }
+        sonda->vista = true;
+        sonda->dialogo = ventana;
+        // Keys and shortcuts reach only the active window; activation comes a little later.
+        sonda->activa = QTest::qWaitForWindowActive(ventana);
+        accion(ventana);
+        if (auto *d = qobject_cast<TFMensajes *>(sonda->dialogo.data()))
+            sonda->tag = d->Tag;
+        if (sonda->dialogo && sonda->dialogo->isVisible()) {
+            sonda->quedoAbierta = true;
+            sonda->dialogo->close();
+        }
+    });
+}
+
+const QString kLargo = QStringLiteral("Si no quieres jugar con todas las letras, tendrás que "
+                                      "escribir las que quieres usar... Si no quieres jugar con "
+                                      "todas las letras, tendrás que escribir las que quieres usar...");
+
+} // namespace
+
+class TstMensajes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void partirEnLineas_data();
+    void partirEnLineas();
+    void partirConFuenteReal_data();
+    void partirConFuenteReal();
+
+    void disposicion_data();
+    void disposicion();
+    void textoAncho();
+    void textoPlano();
+    void tipos_data();
+    void tipos();
+    void alMostrarse_data();
+    void alMostrarse();
+
+    void marcoAlPasar_data();
+    void marcoAlPasar();
+
+    void mensajeTeclas_data();
+    void mensajeTeclas();
+    void mensajeClicAceptar();
+    void preguntaTeclas_data();
+    void preguntaTeclas();
+    void preguntaClicYCierre_data();
+    void preguntaClicYCierre();
+};
+
+void TstMensajes::initTestCase() {
+    // The windows are measured with the faces the program really uses.
+    AplicarSustitucionesFuentes();
+}
+
+void TstMensajes::partirEnLineas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("lineas");
+    // Wrap width 100 with 10-pixel characters: 10 characters a line.
+    QTest::newRow("vacio") << QString() << QStringList();
+    QTest::newRow("una") << "hola" << QStringList{"hola"};
+    QTest::newRow("crlf") << "uno\r\ndos" << QStringList{"uno", "dos"};
+    QTest::newRow("lf suelto") << "uno\ndos" << QStringList{"uno", "dos"};
+    QTest::newRow("cr suelto") << "uno\rdos" << QStringList{"uno", "dos"};
+    QTest::newRow("crlf final sin linea extra") << "abc\r\n" << QStringList{"abc"};
+    QTest::newRow("solo crlf") << "\r\n" << QStringList{""};
+    QTest::newRow("linea vacia en medio") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("dos crlf finales") << "abc\r\n\r\n" << QStringList{"abc", ""};
+    QTest::newRow("justo cabe") << "aaaaa bbbb" << QStringList{"aaaaa bbbb"};
+    QTest::newRow("ajuste en espacio") << "aaaa bbbb cccc" << QStringList{"aaaa bbbb", "cccc"};
+    QTest::newRow("espacios del corte se pierden")
+        << "aaaa   bbbbbbbb" << QStringList{"aaaa", "bbbbbbbb"};
+    QTest::newRow("palabra partida") << "abcdefghijklmnopqrstuvwxy"
+                                     << QStringList{"abcdefghij", "klmnopqrst", "uvwxy"};
+    QTest::newRow("palabra larga tras otra")
+        << "ab abcdefghijklmno" << QStringList{"ab", "abcdefghij", "klmno"};
+    QTest::newRow("sangria de parrafo") << "  abcdefghijkl" << QStringList{"  abcdefgh", "ijkl"};
+    QTest::newRow("ajuste y salto") << "aaaa bbbb cccc\r\ndd"
+                                    << QStringList{"aaaa bbbb", "cccc", "dd"};
+}
+
+void TstMensajes::partirEnLineas() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, lineas);
+    QCOMPARE(PartirEnLineas(texto, AnchoFijo, 100), lineas);
+}
+
+void TstMensajes::partirConFuenteReal_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("separador"); // what joins the lines back into the text
+    QTest::newRow("frase") << kLargo << " ";
+    QTest::newRow("sin espacios") << QString(300, u'm') << "";
+}
+
+void TstMensajes::partirConFuenteReal() {
+    QFETCH(QString, texto);
+    QFETCH(QString, separador);
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPixelSize(11);
+    const QFontMetrics fm(fuente);
+    const int ajuste = AnchoAjusteMemo(qApp->style());
+    const QStringList lineas =
+        PartirEnLineas(texto, [&fm](const QString &s) { return fm.horizontalAdvance(s); }, ajuste);
+
+    QVERIFY2(lineas.size() > 1, qPrintable(lineas.join(u'|')));
+    for (const QString &linea : lineas)
+        QVERIFY2(fm.horizontalAdvance(linea) <= ajuste, qPrintable(linea));
+    // Greedy: the next line's first word (or character) would not have fitted.
+    for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
+        const QString siguiente = separador.isEmpty() ? lineas[i + 1].left(1)
+                                                      : lineas[i + 1].section(u' ', 0, 0);
+        QVERIFY(fm.horizontalAdvance(lineas[i] + separador + siguiente) > ajuste);
+    }
+    QCOMPARE(lineas.join(separador), texto);
+}
+
+void TstMensajes::disposicion_data() {
+    QTest::addColumn<bool>("pregunta");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("lineas");
+    QTest::addColumn<int>("ancho");
+
+    QTest::newRow("mensaje vacio") << false << QString() << 0 << 275;
+    QTest::newRow("mensaje corto") << false << "Hola" << 1 << 275;
+    QTest::newRow("mensaje crlf final") << false << "uno\r\ndos\r\n" << 2 << 275;
+    QTest::newRow("mensaje linea en blanco") << false << "a\r\n\r\nb" << 3 << 275;
+    QTest::newRow("pregunta vacia") << true << QString() << 0 << 459;
+    QTest::newRow("pregunta corta") << true << "¿Desea guardarlo ahora?" << 1 << 459;
+    QTest::newRow("pregunta dos lineas") << true << "uno\r\ndos" << 2 << 459;
+}
+
+void TstMensajes::disposicion() {
+    QFETCH(bool, pregunta);
+    QFETCH(QString, texto);
+    QFETCH(int, lineas);
+    QFETCH(int, ancho);
+
+    std::unique_ptr<TFMensajes> d(pregunta ? CrearDialogoPregunta(texto)
+                                           : CrearDialogoMensaje(texto, tmAviso));
+    QCOMPARE(LineasDeEtiqueta(*d).size(), lineas);
+
+    // The label's line pitch is taken from the font actually resolved (13 pixels with DejaVu
+    // Sans and Liberation Sans at 11 pixels), so the expected heights are computed from it.
+    const int altoLinea = AltoLineaEtiqueta(d->lblTexto->font());
+    const int altoTexto = (lineas + 1) * altoLinea;
+    QCOMPARE(d->lblTexto->pos(), QPoint(68, 36));
+    QCOMPARE(d->lblTexto->height(), altoTexto);
+    if (lineas > 0) // the label really needs that much room: nothing is cut off
+        QCOMPARE(d->lblTexto->sizeHint().height(), altoTexto);
+
+    QCOMPARE(d->width(), ancho);
+    QCOMPARE(d->height(), (pregunta ? 156 : 180) + altoTexto);
+    QCOMPARE(d->PanelInterior->geometry(), QRect(5, 5, ancho - 10, d->height() - 10));
+
+    if (pregunta) {
+        QCOMPARE(d->PanelRespuesta->geometry(),
+                 QRect((ancho - 313) / 2, 36 + altoTexto + 37, 313, 37));
+        QVERIFY(d->PanelRespuesta->isVisibleTo(d.get()));
+        QVERIFY(!d->ImgOK->isVisibleTo(d.get()));
+    } else {
+        const QRect fila((ancho - 129) / 2, 36 + altoTexto + 49, 129, 49);
+        QCOMPARE(d->btnOK->geometry(), fila);
+        QCOMPARE(d->ImgOK->geometry(), QRect(fila.topLeft(), QSize(127, 49)));
+        QCOMPARE(d->BordeOK->geometry(), QRect(fila.topLeft() - QPoint(4, 4), QSize(137, 57)));
+        QVERIFY(!d->PanelRespuesta->isVisibleTo(d.get()));
+        QVERIFY(d->ImgOK->isVisibleTo(d.get()));
+        QVERIFY(!d->btnOK->isVisibleTo(d.get()));
+    }
+
+    const int anchoTitulo = QFontMetrics(d->lblCaption->font()).horizontalAdvance(d->lblCaption->text());
+    QCOMPARE(d->lblCaption->width(), anchoTitulo);
+    QCOMPARE(d->lblCaption->pos(), QPoint((ancho - anchoTitulo) / 2, 8));
+    QCOMPARE(d->Imagen->geometry(), QRect(16, 16, 41, 45));
+}
+
+void TstMensajes::textoAncho() {
+    std::unique_ptr<TFMensajes> d(CrearDialogoMensaje(kLargo, tmError));
+    const QStringList lineas = LineasDeEtiqueta(*d);
+    QVERIFY(lineas.size() > 1);
+
+    const QFontMetrics fm(d->lblTexto->font());
+    int masAncha = 0;
+    for (const QString &linea : lineas)
+        masAncha = std::max(masAncha, fm.horizontalAdvance(linea));
+    QVERIFY(masAncha > 129);
+    QVERIFY(masAncha <= AnchoAjusteMemo(d->style()));
+    // Allow the label's own rounding of fractional advances, but no more.
+    QVERIFY(qAbs(d->lblTexto->width() - masAncha) <= 1);
+    QCOMPARE(d->width(), d->lblTexto->width() + 146);
+    QCOMPARE(d->ImgOK->x(), (d->width() - 129) / 2);
+}
+
+void TstMensajes::textoPlano() {
+    const QString texto = QStringLiteral("<b>negrita</b> & <i>cursiva</i>");
+    std::unique_ptr<TFMensajes> d(CrearDialogoMensaje(texto, tmInformacion));
+    QCOMPARE(d->lblTexto->textFormat(), Qt::PlainText);
+    QCOMPARE(d->lblTexto->text(), u'\n' + texto);
+}
+
+void TstMensajes::tipos_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("dibujo");
+    QTest::addColumn<QSize>("tam");
+    QTest::newRow("aviso") << int(tmAviso) << "Aviso" << ":/pictures/msg_aviso.svg" << QSize(38, 40);
+    QTest::newRow("error") << int(tmError) << "Error" << ":/pictures/msg_error.svg" << QSize(39, 40);
+    QTest::newRow("informacion") << int(tmInformacion) << "Información"
+                                 << ":/pictures/msg_informacion.svg" << QSize(38, 38);
+    QTest::newRow("confirmacion") << int(tmConfirmacion) << "Confirmación"
+                                  << ":/pictures/msg_confirmacion.svg" << QSize(39, 40);
+}
+
+void TstMensajes::tipos() {
+    QFETCH(int, tipo);
+    QFETCH(QString, titulo);
+    QFETCH(QString, dibujo);
+    QFETCH(QSize, tam);
+
+    std::unique_ptr<TFMensajes> d(CrearDialogoMensaje(QStringLiteral("x"), TipoMensaje(tipo)));
+    QCOMPARE(d->windowTitle(), titulo);
+    QCOMPARE(d->lblCaption->text(), titulo);
+
+    const QImage esperada = Renderizar(dibujo);
+    QCOMPARE(esperada.size(), tam);
+    const QImage mostrada =
+        d->Imagen->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(mostrada.size(), tam);
+    QCOMPARE(mostrada, esperada);
+
+    if (tipo == tmConfirmacion) { // the question shows the same title and picture
+        std::unique_ptr<TFMensajes> p(CrearDialogoPregunta(QStringLiteral("x")));
+        QCOMPARE(p->windowTitle(), titulo);
+        QCOMPARE(p->Imagen->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 esperada);
+    }
+}
+
+void TstMensajes::alMostrarse_data() {
+    QTest::addColumn<bool>("pregunta");
+    QTest::newRow("mensaje") << false;
+    QTest::newRow("pregunta") << true;
+}
+
+void TstMensajes::alMostrarse() {
+    QFETCH(bool, pregunta);
+    std::unique_ptr<TFMensajes> d(pregunta ? CrearDialogoPregunta(QStringLiteral("¿Seguro?"))
+                                           : CrearDialogoMensaje(QStringLiteral("Hecho"), tmAviso));
+    d->BordeOK->show(); // left over from before: showing the window hides it again
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+
+    QVERIFY(d->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!d->BordeOK->isVisible());
+    const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(d->pos(), QPoint((pantalla.width() - d->width()) / 2,
+                              (pantalla.height() - d->height()) / 2));
+    if (pregunta)
+        QCOMPARE(d->focusWidget(), d->btnYes);
+}
+
+void TstMensajes::marcoAlPasar_data() {
+    QTest::addColumn<QPoint>("desde");
+    QTest::addColumn<QPoint>("hasta");
+    QTest::addColumn<bool>("visible");
+    // Positions relative to ImgOK (127×49).
+    QTest::newRow("dentro") << QPoint(-20, -20) << QPoint(60, 20) << true;
+    QTest::newRow("esquina interior") << QPoint(-20, -20) << QPoint(1, 1) << true;
+    QTest::newRow("ultimo pixel") << QPoint(-20, -20) << QPoint(126, 48) << true;
+    QTest::newRow("primera columna") << QPoint(-20, -20) << QPoint(0, 20) << false;
+    QTest::newRow("primera fila") << QPoint(-20, -20) << QPoint(60, 0) << false;
+    QTest::newRow("de dentro a la primera columna") << QPoint(60, 20) << QPoint(0, 20) << false;
+    // These land on the frame or the panel, not on the picture: only the capture lets the
+    // picture see them.
+    QTest::newRow("sale por la izquierda") << QPoint(60, 20) << QPoint(-2, 20) << false;
+    QTest::newRow("sale por abajo") << QPoint(60, 20) << QPoint(60, 52) << false;
+    QTest::newRow("sale lejos") << QPoint(60, 20) << QPoint(-60, -40) << false;
+}
+
+void TstMensajes::marcoAlPasar() {
+    QFETCH(QPoint, desde);
+    QFETCH(QPoint, hasta);
+    QFETCH(bool, visible);
+
+    std::unique_ptr<TFMensajes> d(CrearDialogoMensaje(QStringLiteral("Hola"), tmAviso));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+
+    QTest::mouseMove(d->ImgOK, desde);
+    const bool dentroAlEmpezar = desde.x() > 0 && desde.y() > 0;
+    QCOMPARE(d->BordeOK->isVisible(), dentroAlEmpezar);
+
+    QTest::mouseMove(d->ImgOK, hasta);
+    QCOMPARE(d->BordeOK->isVisible(), visible);
+    QCOMPARE(QWidget::mouseGrabber(), visible ? static_cast<QWidget *>(d->ImgOK) : nullptr);
+    if (visible)
+        QCOMPARE(d->BordeOK->pos(), d->ImgOK->pos() - QPoint(4, 4));
+}
+
+void TstMensajes::mensajeTeclas_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("cierra");
+    QTest::newRow("esc") << int(Qt::Key_Escape) << true;
+    QTest::newRow("intro") << int(Qt::Key_Return) << true;
+    QTest::newRow("intro numerico") << int(Qt::Key_Enter) << true;
+    QTest::newRow("espacio") << int(Qt::Key_Space) << true;
+    QTest::newRow("letra") << int(Qt::Key_A) << true;
+    QTest::newRow("cifra") << int(Qt::Key_5) << true;
+    QTest::newRow("flecha") << int(Qt::Key_Left) << false;
+    QTest::newRow("funcion") << int(Qt::Key_F5) << false;
+    QTest::newRow("mayusculas") << int(Qt::Key_Shift) << false;
+}
+
+void TstMensajes::mensajeTeclas() {
+    QFETCH(int, tecla);
+    QFETCH(bool, cierra);
+
+    Sonda sonda;
+    AlAbrirse(&sonda, [tecla](QWidget *ventana) {
+        // Through the window, so the key goes wherever Qt routes it, as a real one would.
+        QTest::keyClick(ventana->windowHandle(), Qt::Key(tecla));
+    });
+    MostrarMensaje(QStringLiteral("Programa en PAUSA. Pulse \"Aceptar\" para continuar"), tmAviso);
+
+    QVERIFY(sonda.vista);
+    QVERIFY(sonda.activa);
+    QCOMPARE(sonda.quedoAbierta, !cierra);
+    QCOMPARE(sonda.tag, 0);
+    QVERIFY(sonda.dialogo.isNull()); // destroyed by the call
+}
+
+void TstMensajes::mensajeClicAceptar() {
+    Sonda sonda;
+    AlAbrirse(&sonda, [](QWidget *ventana) {
+        auto *d = qobject_cast<TFMensajes *>(ventana);
+        QVERIFY(d);
+        QTest::mouseClick(d->ImgOK, Qt::LeftButton, {}, QPoint(60, 20));
+    });
+    MostrarMensaje(QStringLiteral("Hola"), tmInformacion);
+    QVERIFY(sonda.vista);
+    QVERIFY(sonda.activa);
+    QVERIFY(!sonda.quedoAbierta);
+    QVERIFY(sonda.dialogo.isNull());
+}
+
+void TstMensajes::preguntaTeclas_data() {
+    QTest::addColumn<QKeySequence>("teclas");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("intro") << QKeySequence(QStringLiteral("Return")) << int(respSi);
+    QTest::newRow("intro numerico") << QKeySequence(QStringLiteral("Enter")) << int(respSi);
+    QTest::newRow("espacio") << QKeySequence(QStringLiteral("Space")) << int(respSi);
+    QTest::newRow("esc") << QKeySequence(QStringLiteral("Esc")) << int(respCancelar);
+    QTest::newRow("alt+s") << QKeySequence(QStringLiteral("Alt+S")) << int(respSi);
+    QTest::newRow("alt+n") << QKeySequence(QStringLiteral("Alt+N")) << int(respNo);
+    QTest::newRow("tab intro") << QKeySequence(QStringLiteral("Tab, Return")) << int(respNo);
+    QTest::newRow("tab tab intro") << QKeySequence(QStringLiteral("Tab, Tab, Return"))
+                                   << int(respCancelar);
+    QTest::newRow("letra no cierra, luego intro") << QKeySequence(QStringLiteral("X, Return"))
+                                                  << int(respSi);
+}
+
+void TstMensajes::preguntaTeclas() {
+    QFETCH(QKeySequence, teclas);
+    QFETCH(int, respuesta);
+
+    Sonda sonda;
+    AlAbrirse(&sonda, [teclas](QWidget *ventana) {
+        QPointer<QWidget> abierta(ventana);
+        for (int i = 0; i < teclas.count() && abierta && abierta->isVisible(); ++i)
+            QTest::keyClick(ventana->windowHandle(), teclas[i].key(), teclas[i].keyboardModifiers());
+        // A mnemonic presses its button with a short animation: let it finish.
+        if (!QTest::qWaitFor([&abierta] { return !abierta || !abierta->isVisible(); }))
+            return;
+    });
+    const quint8 resultado =
+        PreguntarSiNoCancelar(QStringLiteral("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"));
+
+    QVERIFY(sonda.vista);
+    QVERIFY(sonda.activa);
+    QVERIFY(!sonda.quedoAbierta);
+    QCOMPARE(int(resultado), respuesta);
+    QVERIFY(sonda.dialogo.isNull());
+}
+
+void TstMensajes::preguntaClicYCierre_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("clic si") << "si" << int(respSi);
+    QTest::newRow("clic no") << "no" << int(respNo);
+    QTest::newRow("clic cancelar") << "cancelar" << int(respCancelar);
+    QTest::newRow("cerrar ventana") << "cerrar" << int(respCancelar);
+}
+
+void TstMensajes::preguntaClicYCierre() {
+    QFETCH(QString, accion);
+    QFETCH(int, respuesta);
+
+    Sonda sonda;
+    AlAbrirse(&sonda, [accion](QWidget *ventana) {
+        auto *d = qobject_cast<TFMensajes *>(ventana);
+        QVERIFY(d);
+        if (accion == u"cerrar")
+            d->close();
+        else
+            QTest::mouseClick(accion == u"si" ? d->btnYes : accion == u"no" ? d->btnNo : d->btnCancel,
+                              Qt::LeftButton);
+    });
+    const quint8 resultado = PreguntarSiNoCancelar(QStringLiteral("¿Seguro?"));
+    QVERIFY(sonda.vista);
+    QVERIFY(sonda.activa);
+    QVERIFY(!sonda.quedoAbierta);
+    QCOMPARE(int(resultado), respuesta);
+}
+
+QTEST_MAIN(TstMensajes)
+#include "tst_mensajes.moc"
