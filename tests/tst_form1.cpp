@@ -74,6 +74,7 @@ private slots:
     void verLineaSiguienteCambiaLaAltura();
     void ventanaModalParaElTemporizador();
     void anchoMinimo();
+    void verOcultarResultados();
 
 private:
     TForm1 *f = nullptr;
@@ -292,6 +293,20 @@ void TstForm1::ventanaModalParaElTemporizador() {
 void TstForm1::anchoMinimo() {
     const int minimo = f->LabelmnuAyuda->x() + f->LabelmnuAyuda->width() + 10 + 10 + 20;
     QCOMPARE(f->AnchoMinimo(), minimo);
+}
+
+void TstForm1::verOcultarResultados() {
+    const int izquierda = f->PanelExplica->x();
+    f->Estado.NAciertos = 5; // counted but not shown yet
+    f->mnuVerOcultarResultados->trigger();
+    QVERIFY(f->PanelResultados->isHidden());
+    QCOMPARE(f->PanelExplica->x(), 0); // the explanation takes the freed width
+    f->mnuVerOcultarResultados->trigger();
+    QVERIFY(!f->PanelResultados->isHidden());
+    QCOMPARE(f->PanelExplica->x(), izquierda);
+    // The texts were refreshed first: the count shows.
+    QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 1 de 27"));
+    QCOMPARE(f->LabelNAciertos->text(), QString("Nº de aciertos: 5 (100%)"));
 }
 
 QTEST_MAIN(TstForm1)

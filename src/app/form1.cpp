@@ -505,10 +505,10 @@ void TForm1::PanelResultadosResize() {
     }
     imgCara->move(ancho - 26, LabelNota->y());
     LabelNota->setFixedWidth(ancho - 40);
-    LabelProgresoTotal->setGeometry(10, y + 2, 40, 15);
+    LabelProgresoTotal->setGeometry(5, y + 2, 36, 15);
     PanelProgresoTotal->move(42, y + 5);
     y += 17;
-    LabelProgresoLinea->setGeometry(10, y + 2, 40, 15);
+    LabelProgresoLinea->setGeometry(5, y + 2, 36, 15);
     PanelProgresoLinea->move(42, y + 5);
     y += 21;
     LabelUsuario->setGeometry(10, y, ancho - 14, 30);
