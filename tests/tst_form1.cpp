@@ -1,10 +1,12 @@
 // The main window driven with real key events: loading lessons, typing, errors, pause, the
 // pop-up copies of the menus, the options and the end of a text.
+#include "dialogo_fuentes.h"
 #include "form1.h"
 #include "fuentes.h"
 #include "resultados.h"
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -75,6 +77,8 @@ private slots:
     void ventanaModalParaElTemporizador();
     void anchoMinimo();
     void verOcultarResultados();
+    void fuenteCancelada();
+    void fuenteMayorEmpiezaEnLaSiguiente();
 
 private:
     TForm1 *f = nullptr;
@@ -307,6 +311,45 @@ void TstForm1::verOcultarResultados() {
     // The texts were refreshed first: the count shows.
     QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 1 de 27"));
     QCOMPARE(f->LabelNAciertos->text(), QString("Nº de aciertos: 5 (100%)"));
+}
+
+void TstForm1::fuenteCancelada() {
+    Teclear(f, f->Estado.LineaActual.left(2));
+    const QFont antes = f->FuenteLineas;
+    const QString escrito = f->Estado.Escrito;
+    bool timerDentro = true;
+    f->ElegirFuente = [&](TDialogoFuentes &d) {
+        timerDentro = f->TimerPPM.isActive();
+        d.Selector->setCurrentFont(QFont("Liberation Serif", 12));
+        return false;
+    };
+    f->mnuTipoLetra->trigger();
+    QVERIFY(!timerDentro);
+    QVERIFY(f->TimerPPM.isActive());
+    QCOMPARE(f->FuenteLineas, antes);
+    QCOMPARE(f->Estado.Escrito, escrito);
+}
+
+void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {
+    const QString linea = f->Estado.LineaActual;
+    Teclear(f, linea.left(5));
+    const int alto = f->height();
+    const int filaAntes = QFontMetrics(f->FuenteLineas).height();
+    f->ElegirFuente = [&](TDialogoFuentes &d) {
+        QFont doble = f->FuenteLineas;
+        doble.setPixelSize(f->FuenteLineas.pixelSize() * 2);
+        d.Selector->setCurrentFont(doble);
+        d.FijarColor(QColor(128, 0, 0));
+        return true;
+    };
+    f->mnuTipoLetra->trigger();
+    QVERIFY(QFontMetrics(f->FuenteLineas).height() > filaAntes * 3 / 2);
+    QCOMPARE(f->Estado.Escrito, QString());
+    QVERIFY(linea.mid(5).startsWith(f->LabelACopiar->text()));
+    QCOMPARE(f->ImgFlecha->x(), f->PBEscrito->x() + 1);
+    QVERIFY(f->height() > alto); // the rows grew and the window with them
+    QCOMPARE(f->LabelACopiar->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
 }
 
 QTEST_MAIN(TstForm1)

@@ -3,6 +3,7 @@
 #include "bloq_num.h"
 #include "consejos.h"
 #include "cursores.h"
+#include "dialogo_fuentes.h"
 #include "escrito.h"
 #include "estadisticas.h"
 #include "fuentes.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -813,11 +813,14 @@ void TForm1::mnuVerOcultarResultadosClick() {
 void TForm1::mnuTipoLetraClick() {
     const bool corria = TimerPPM.isActive();
     TimerPPM.stop();
-    bool aceptado = false;
-    const QFont elegida = QFontDialog::getFont(&aceptado, FuenteLineas, this,
-                                               QStringLiteral("Tipo de letra"));
-    if (aceptado)
-        AplicarFuenteLineas(elegida);
+    TDialogoFuentes DialogoFuentes(FuenteLineas, ColorLineas, this);
+    if (ElegirFuente ? ElegirFuente(DialogoFuentes) : DialogoFuentes.exec() == QDialog::Accepted) {
+        ColorLineas = DialogoFuentes.Color();
+        QPalette p = LabelACopiar->palette();
+        p.setColor(QPalette::WindowText, ColorLineas);
+        LabelACopiar->setPalette(p);
+        AplicarFuenteLineas(DialogoFuentes.Fuente());
+    }
     if (corria)
         TimerPPM.start();
 }

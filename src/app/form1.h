@@ -84,6 +84,9 @@ public:
 
     // The practice font and the colour of the row to copy.
     QFont FuenteLineas;
+    QColor ColorLineas{0, 0, 128};
+    // Runs the font dialog; tests replace it. Returns whether the user confirmed.
+    std::function<bool(class TDialogoFuentes &)> ElegirFuente;
 
     // Operations of the window.
     void CrearMenuLecciones();
