@@ -10,6 +10,7 @@
 #include "mensajes.h"
 #include "resultados.h"
 #include "sonido.h"
+#include "usuarios.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -132,6 +133,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
         d.Usuario = LabelUsuario->text();
         return d;
     });
+    FUsuarios = new TFUsuarios(this);
     FConsejos = new TFConsejos(this);
 
     Motor.FijarMedida([this](QStringView t) {
@@ -357,13 +359,17 @@ void TForm1::CrearMenu() {
     };
     mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
     mnuAbrirUsuario = Orden(mnuUsuario, "mnuAbrirUsuario",
-                            QStringLiteral("&Abrir usuario existente..."), nullptr);
-    mnuGuardarComoUsuario = Orden(mnuUsuario, "mnuGuardarComoUsuario",
-                                  QStringLiteral("Guardar avance como usuario..."), nullptr);
+                            QStringLiteral("&Abrir usuario existente..."),
+                            &TForm1::mnuAbrirUsuarioClick);
+    mnuAbrirUsuario->setData(0);
+    mnuGuardarComoUsuario = mnuUsuario->addAction(QStringLiteral("Guardar avance como usuario..."));
+    mnuGuardarComoUsuario->setObjectName(QStringLiteral("mnuGuardarComoUsuario"));
     mnuGuardarComoUsuario->setData(1);
-    mnuGuardarUsuario =
-        Orden(mnuUsuario, "mnuGuardarUsuario", QStringLiteral("&Guardar avance"), nullptr);
+    mnuGuardarUsuario = mnuUsuario->addAction(QStringLiteral("&Guardar avance"));
+    mnuGuardarUsuario->setObjectName(QStringLiteral("mnuGuardarUsuario"));
     mnuGuardarUsuario->setData(0);
+    for (QAction *a : {mnuGuardarComoUsuario, mnuGuardarUsuario})
+        connect(a, &QAction::triggered, this, [this, a] { mnuGuardarUsuarioClick(a->data().toInt()); });
     mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
     mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
 
@@ -669,6 +675,7 @@ void TForm1::PasarALeccionSiguiente() {
     const QList<QAction *> items = mnuLecciones->actions();
     if (Estado.NLeccion < items.size())
         mnuLeccionClick(items[Estado.NLeccion]);
+    mnuGuardarUsuarioClick(0);
 }
 
 void TForm1::Pausa() { mnuPausaClick(); }
@@ -863,6 +870,131 @@ void TForm1::LabelCorreo1Click() {
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
 }
 
+// ---- Users and progress ------------------------------------------------------------------
+
+void TForm1::mnuGuardarUsuarioClick(int tag) {
+    if (Estado.NLeccion <= 0) {
+        MostrarMensaje(QStringLiteral("Solo se puede guardar el avance de las lecciones del curso"),
+                       tmAviso);
+        return;
+    }
+    TimerPPM.stop(); // until the next keystroke
+    FUsuarios->Modo = modoGuardar;
+    if (tag == 1 || Estado.NombreUsuario.isEmpty()) {
+        if (FUsuarios->exec() != QDialog::Accepted)
+            return;
+        Estado.NombreUsuario = FUsuarios->Nombre();
+    }
+    TDatosUsuario datos;
+    datos.Nombre = Estado.NombreUsuario;
+    datos.NLeccion = Estado.NLeccion;
+    datos.NAciertos = Estado.NAciertos;
+    datos.NErrores = Estado.NErrores;
+    datos.NSegundos = Estado.NSegundos;
+    datos.NLinea = Estado.NLinea;
+    datos.PosEnLinea = Estado.PosEnLinea;
+    datos.NCurso = Estado.NCurso;
+    if (!GuardarDatosUsuario(datos))
+        return;
+    Estado.Guardado = true;
+    MostrarMensaje(QStringLiteral("Se han guardado los datos de: ") + Estado.NombreUsuario,
+                   tmInformacion);
+}
+
+bool TForm1::GuardarDatosUsuario(const TDatosUsuario &datos) {
+    QString error;
+    if (!FUsuarios->Archivo.Escribir(datos, &error)) {
+        MostrarMensaje(error, tmError);
+        return false;
+    }
+    LabelUsuario->setText(QStringLiteral("Usuario: ") + datos.Nombre);
+    return true;
+}
+
+TDatosUsuario TForm1::LeerDatosUsuario(const QString &nombre) {
+    const TDatosUsuario datos = FUsuarios->Archivo.Leer(nombre);
+    LabelUsuario->setText(QStringLiteral("Usuario: ") + nombre);
+    return datos;
+}
+
+void TForm1::mnuAbrirUsuarioClick() {
+    if (!PreguntarGuardarAvance())
+        return;
+    FUsuarios->Modo = modoAbrir;
+    if (FUsuarios->exec() != QDialog::Accepted)
+        return;
+    const QString nombre = FUsuarios->Nombre();
+    const TDatosUsuario datos = FUsuarios->Archivo.Leer(nombre);
+    if (datos.NCurso < 0 || datos.NCurso >= NumPacks || datos.NLeccion < 1 ||
+        datos.NLeccion > LeccionesPorPack) {
+        MostrarMensaje(QStringLiteral("No se puede abrir el usuario ") + nombre +
+                           QStringLiteral(": los datos guardados no son válidos (pack %1, lección %2).")
+                               .arg(datos.NCurso)
+                               .arg(datos.NLeccion),
+                       tmError);
+        return;
+    }
+    RestaurarDatosUsuario(LeerDatosUsuario(nombre));
+}
+
+bool TForm1::RestaurarDatosUsuario(const TDatosUsuario &datos) {
+    if (datos.NCurso < 0 || datos.NCurso >= NumPacks || datos.NLeccion < 1 ||
+        datos.NLeccion > LeccionesPorPack)
+        return false;
+    QAction *pack = mnuCurso->actions().at(datos.NCurso);
+    pack->setChecked(true);
+    SeleccionarPack(datos.NCurso);
+    mnuLeccionClick(mnuLecciones->actions().at(datos.NLeccion - 1));
+    Estado.NombreUsuario = datos.Nombre;
+    Estado.NLeccion = datos.NLeccion;
+    Estado.NAciertos = datos.NAciertos;
+    Estado.NErrores = datos.NErrores;
+    Estado.NSegundos = datos.NSegundos;
+    Estado.NCurso = datos.NCurso;
+    // A place that is not in the lesson (as saved after a finished text) restarts the lesson
+    // at its first line, keeping the counts.
+    const bool lineaValida = datos.NLinea >= 1 && datos.NLinea <= Estado.Lineas.size();
+    const bool posValida =
+        lineaValida && datos.PosEnLinea >= 1 &&
+        datos.PosEnLinea <= Recortar(Estado.Lineas[datos.NLinea - 1]).size();
+    if (Estado.PosEnLinea != 0 && lineaValida && posValida) {
+        Estado.NLinea = datos.NLinea;
+        Estado.PosEnLinea = datos.PosEnLinea;
+        Estado.LineaActual = Recortar(Estado.Lineas[Estado.NLinea - 1]).toString();
+        Motor.RecolocarDesde(Estado.PosEnLinea);
+        Estado.Escrito.clear();
+        LimpiarEscrito();
+        ColocarFlecha(1);
+        Motor.TrasTecla(QChar(0), true);
+    }
+    Estado.Guardado = true;
+    MostrarEstadisticas();
+    return true;
+}
+
+bool TForm1::PreguntarGuardarAvance() {
+    const bool corria = TimerPPM.isActive();
+    TimerPPM.stop();
+    if (!Estado.Guardado && Estado.NLeccion != 0 && !Estado.NombreUsuario.isEmpty()) {
+        switch (PreguntarSiNoCancelar(
+            QStringLiteral("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"))) {
+        case respSi:
+            mnuGuardarUsuarioClick(mnuGuardarUsuario->data().toInt());
+            // A save that failed leaves the work unsaved: do not go on and lose it.
+            if (!Estado.Guardado)
+                return false;
+            break;
+        case respNo:
+            break;
+        default:
+            return false;
+        }
+    }
+    if (corria)
+        TimerPPM.start();
+    return true;
+}
+
 // ---- Pop-up submenus ----------------------------------------------------------------------
 
 QAction *TForm1::CopiarElementoMenu(QAction *item, QObject *padre) {
@@ -935,7 +1067,10 @@ void TForm1::showEvent(QShowEvent *e) {
 void TForm1::mnuSalirClick() { close(); }
 
 void TForm1::closeEvent(QCloseEvent *e) {
-    // Unsaved progress is asked about here once users can be saved.
+    if (!PreguntarGuardarAvance()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     TimerPPM.stop();
     if (SalidaAnimada)

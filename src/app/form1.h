@@ -17,6 +17,8 @@ namespace velotip {
 
 class TFResultados;
 class TFConsejos;
+class TFUsuarios;
+struct TDatosUsuario;
 
 // The typed row: a white strip where the typed characters are drawn.
 class TPBEscrito : public QWidget {
@@ -81,6 +83,7 @@ public:
 
     TFResultados *FResultados = nullptr;
     TFConsejos *FConsejos = nullptr;
+    TFUsuarios *FUsuarios = nullptr;
 
     // The practice font and the colour of the row to copy.
     QFont FuenteLineas;
@@ -112,6 +115,13 @@ public:
     void mnuConsejosClick();
     void mnuConsejosGeneralesClick();
     void mnuSalirClick();
+    // Users and their progress.
+    void mnuGuardarUsuarioClick(int tag);
+    void mnuAbrirUsuarioClick();
+    bool GuardarDatosUsuario(const TDatosUsuario &datos);
+    TDatosUsuario LeerDatosUsuario(const QString &nombre);
+    bool RestaurarDatosUsuario(const TDatosUsuario &datos);
+    bool PreguntarGuardarAvance();
     void LabelWeb1Click();
     void LabelCorreo1Click();
     // Fills the shared pop-up with copies of a submenu's items (without opening it).

@@ -110,21 +110,6 @@ const std::array<const char16_t *, 12> kMeses = {
     u"julio", u"agosto", u"septiembre", u"octubre", u"noviembre", u"diciembre",
 };
 
-// Windows-1252 bytes 0x80 to 0x9F that hold printable characters; the five left out
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) are unassigned.
-struct Especial {
-    char16_t unicode;
-    unsigned char byte;
-};
-constexpr std::array<Especial, 27> kEspeciales = {{
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-    {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-    {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-    {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-    {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-    {0x017E, 0x9E}, {0x0178, 0x9F},
-}};
-
 QString CabeceraError(const QString &ruta) {
     return QStringLiteral("No se pudo guardar el archivo:\r\n") + ruta + QStringLiteral("\r\n\r\n");
 }
@@ -192,39 +177,6 @@ QString NombreArchivoTxt(const QString &nombre) {
     return nombre + QStringLiteral(".txt");
 }
 
-bool CodificarWindows1252(const QString &texto, QByteArray *bytes, char32_t *malo) {
-    bytes->clear();
-    bytes->reserve(texto.size());
-    const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n;) {
-        char32_t c = texto[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && texto[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
-            i += 2;
-        } else {
-            ++i;
-        }
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes->append(char(c));
-            continue;
-        }
-        bool hallado = false;
-        for (const Especial &e : kEspeciales) {
-            if (e.unicode == c) {
-                bytes->append(char(e.byte));
-                hallado = true;
-                break;
-            }
-        }
-        if (!hallado) {
-            if (malo)
-                *malo = c;
-            return false;
-        }
-    }
-    return true;
-}
-
 bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error) {
     auto fallo = [&](const QString &motivo) {
         if (error)
@@ -252,7 +204,8 @@ bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *err
         return fallo(QStringLiteral("El archivo es de solo lectura."));
 
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fallo(QStringLiteral("No se pudo crear el archivo (") + archivo.errorString() +
                      QStringLiteral(")."));
     if (archivo.write(contenido) != contenido.size()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texto_1252.h"
+
 // The lesson results window: a short plain-text report of the finished text, built from
 // the main window's results panel, closed by a verdict on the grade, and saved on request
 // as a Windows-1252 text file.
@@ -47,11 +49,6 @@ QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime 
 // The name the report is saved under: the extension (what follows the last dot after the
 // last '/') replaced by ".txt", or ".txt" added when there is none.
 QString NombreArchivoTxt(const QString &nombre);
-
-// Encodes `texto` in Windows-1252 into `bytes`. Returns false when some character has no
-// place in that code page; `malo` then receives it (a whole code point) and `bytes` holds
-// only what came before it.
-bool CodificarWindows1252(const QString &texto, QByteArray *bytes, char32_t *malo = nullptr);
 
 // Writes `lineas` to `ruta` in Windows-1252, each one ended by CR LF, replacing the file if
 // it exists. On failure the file on disk is left as it was, and `error` (when given)

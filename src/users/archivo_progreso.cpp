@@ -1,0 +1,292 @@
+#include "archivo_progreso.h"
+
+#include "texto_1252.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <array>
+#include <cstdint>
+
+namespace velotip {
+
+namespace {
+
+const std::array<const char *, 7> Claves = {"NLeccion", "NAciertos", "NErrores", "NSegundos",
+                                            "NLinea",   "PosEnLinea", "NCurso"};
+
+qint32 Valor(const TDatosUsuario &d, size_t i) {
+    const qint32 valores[7] = {d.NLeccion, d.NAciertos, d.NErrores, d.NSegundos,
+                               d.NLinea,   d.PosEnLinea, d.NCurso};
+    return valores[i];
+}
+
+QString RecortarIni(QStringView t) {
+    qsizetype a = 0, b = t.size();
+    while (a < b && (t[a] == u' ' || t[a] == u'\t'))
+        ++a;
+    while (b > a && (t[b - 1] == u' ' || t[b - 1] == u'\t'))
+        --b;
+    return t.mid(a, b - a).toString();
+}
+
+// A line of the file without its line end, and the line end itself.
+struct TLinea {
+    QString texto;
+    QString fin;
+};
+
+QList<TLinea> PartirLineas(const QString &contenido) {
+    QList<TLinea> lineas;
+    qsizetype inicio = 0;
+    const qsizetype n = contenido.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = contenido[i];
+        if (c == u'\n' || c == u'\r') {
+            qsizetype largoFin = 1;
+            if (c == u'\r' && i + 1 < n && contenido[i + 1] == u'\n')
+                largoFin = 2;
+            lineas.append({contenido.mid(inicio, i - inicio), contenido.mid(i, largoFin)});
+            i += largoFin - 1;
+            inicio = i + 1;
+        }
+    }
+    if (inicio < n)
+        lineas.append({contenido.mid(inicio), QString()});
+    return lineas;
+}
+
+// The name of a section header line, or a null string when the line is not one.
+QString NombreSeccion(const QString &linea) {
+    const QString t = RecortarIni(linea);
+    if (!t.startsWith(u'['))
+        return QString();
+    const qsizetype cierre = t.indexOf(u']');
+    if (cierre < 0)
+        return QString();
+    // Blanks inside the brackets are part of the name: " Ana" and "Ana" are two users.
+    QString nombre = t.mid(1, cierre - 1);
+    if (nombre.isNull())
+        nombre = QStringLiteral("");
+    return nombre;
+}
+
+// The key of a "key=value" line, or a null string.
+QString ClaveDe(const QString &linea, QString *valor = nullptr) {
+    const QString t = RecortarIni(linea);
+    if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'['))
+        return QString();
+    const qsizetype igual = t.indexOf(u'=');
+    if (igual < 0)
+        return QString();
+    if (valor)
+        *valor = RecortarIni(QStringView(t).mid(igual + 1));
+    return RecortarIni(QStringView(t).left(igual));
+}
+
+bool LeerContenido(const QString &ruta, QString *contenido) {
+    QFile f(ruta);
+    if (!f.exists()) {
+        contenido->clear();
+        return true;
+    }
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *contenido = DecodificarWindows1252(f.readAll());
+    return true;
+}
+
+} // namespace
+
+bool MismoNombreIni(const QString &a, const QString &b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+qint32 LeerEnteroIni(const QString &valorBruto) {
+    const QString valor = valorBruto.trimmed();
+    bool ok = false;
+    qint64 n = 0;
+    if (valor.size() > 2 && (valor.startsWith(QLatin1String("0x")) || valor.startsWith(QLatin1String("0X")))) {
+        n = valor.mid(2).toLongLong(&ok, 16);
+        // Eight hex digits cover the whole 32-bit pattern, as negative numbers are written.
+        if (ok && n >= 0 && n <= 0xFFFFFFFFLL)
+            return qint32(quint32(n));
+        return 0;
+    }
+    n = valor.toLongLong(&ok, 10);
+    if (!ok || n < INT32_MIN || n > INT32_MAX)
+        return 0;
+    return qint32(n);
+}
+
+QString ProblemaNombreUsuario(const QString &nombre) {
+    if (nombre.contains(u']') || nombre.contains(u'\r') || nombre.contains(u'\n') ||
+        nombre.contains(QChar(0)))
+        return QStringLiteral("El nombre no puede contener el carácter \"]\" ni saltos de línea.");
+    const QString recortado = nombre.trimmed();
+    if (recortado.startsWith(u'[') || recortado.startsWith(u';'))
+        return QStringLiteral("El nombre no puede empezar por \"[\" ni por \";\".");
+    QByteArray bytes;
+    char32_t malo = 0;
+    if (!CodificarWindows1252(nombre, &bytes, &malo))
+        return QStringLiteral("El nombre contiene el carácter \"%1\", que no se puede guardar "
+                              "en el archivo de usuarios.")
+            .arg(QString::fromUcs4(&malo, 1));
+    for (QChar c : nombre)
+        if (c.unicode() < 32 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            return QStringLiteral("El nombre no puede contener caracteres de control.");
+    return QString();
+}
+
+QString TArchivoProgreso::RutaPorDefecto() {
+    const QString carpeta = QCoreApplication::applicationDirPath();
+    const QFileInfo info(carpeta);
+    if (!carpeta.isEmpty() && info.isDir() && info.isWritable())
+        return QDir(carpeta).filePath(QString::fromLatin1(NombreArchivo));
+    const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(datos).filePath(QString::fromLatin1(NombreArchivo));
+}
+
+QStringList TArchivoProgreso::Secciones() const {
+    QString contenido;
+    if (!LeerContenido(ruta, &contenido))
+        return {};
+    QStringList nombres;
+    for (const TLinea &l : PartirLineas(contenido)) {
+        const QString nombre = NombreSeccion(l.texto);
+        if (!nombre.isNull())
+            nombres.append(nombre);
+    }
+    return nombres;
+}
+
+TDatosUsuario TArchivoProgreso::Leer(const QString &nombre) const {
+    TDatosUsuario d;
+    d.Nombre = nombre;
+    QString contenido;
+    if (!LeerContenido(ruta, &contenido))
+        return d;
+    qint32 *campos[7] = {&d.NLeccion, &d.NAciertos, &d.NErrores, &d.NSegundos,
+                         &d.NLinea,   &d.PosEnLinea, &d.NCurso};
+    bool leido[7] = {};
+    bool dentro = false, vista = false;
+    for (const TLinea &l : PartirLineas(contenido)) {
+        const QString seccion = NombreSeccion(l.texto);
+        if (!seccion.isNull()) {
+            if (vista && dentro)
+                break; // only the first section of that name counts
+            dentro = MismoNombreIni(seccion, nombre);
+            vista = vista || dentro;
+            continue;
+        }
+        if (!dentro)
+            continue;
+        QString valor;
+        const QString clave = ClaveDe(l.texto, &valor);
+        if (clave.isNull())
+            continue;
+        for (size_t i = 0; i < Claves.size(); ++i)
+            if (!leido[i] && MismoNombreIni(clave, QString::fromLatin1(Claves[i]))) {
+                *campos[i] = LeerEnteroIni(valor);
+                leido[i] = true;
+            }
+    }
+    return d;
+}
+
+bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) const {
+    auto fallo = [&](const QString &motivo) {
+        if (error)
+            *error = QStringLiteral("No se pudo guardar el avance en el archivo de usuarios:\r\n") +
+                     ruta + (motivo.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + motivo);
+        return false;
+    };
+    const QString problema = ProblemaNombreUsuario(datos.Nombre);
+    if (!problema.isEmpty())
+        return fallo(problema);
+
+    QString contenido;
+    if (!LeerContenido(ruta, &contenido))
+        return fallo(QStringLiteral("No se puede leer el archivo."));
+    QList<TLinea> lineas = PartirLineas(contenido);
+    const QString finLinea = QStringLiteral("\r\n");
+
+    // Find the section: its header and the last line that belongs to it.
+    qsizetype cabecera = -1, ultimaClave = -1, finSeccion = lineas.size();
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString seccion = NombreSeccion(lineas[i].texto);
+        if (seccion.isNull())
+            continue;
+        if (cabecera >= 0) {
+            finSeccion = i;
+            break;
+        }
+        if (MismoNombreIni(seccion, datos.Nombre))
+            cabecera = i;
+    }
+
+    if (cabecera < 0) {
+        if (!lineas.isEmpty() && lineas.last().fin.isEmpty())
+            lineas.last().fin = finLinea;
+        lineas.append({QStringLiteral("[") + datos.Nombre + QStringLiteral("]"), finLinea});
+        for (size_t i = 0; i < Claves.size(); ++i)
+            lineas.append({QString::fromLatin1(Claves[i]) + u'=' + QString::number(Valor(datos, i)),
+                           finLinea});
+    } else {
+        ultimaClave = cabecera;
+        bool escrita[7] = {};
+        for (qsizetype j = cabecera + 1; j < finSeccion; ++j) {
+            const QString clave = ClaveDe(lineas[j].texto);
+            if (clave.isNull())
+                continue;
+            ultimaClave = j;
+            for (size_t i = 0; i < Claves.size(); ++i)
+                if (!escrita[i] && MismoNombreIni(clave, QString::fromLatin1(Claves[i]))) {
+                    const QString original = lineas[j].texto;
+                    const qsizetype igual = original.indexOf(u'=');
+                    lineas[j].texto = original.left(igual + 1) + QString::number(Valor(datos, i));
+                    escrita[i] = true;
+                    break;
+                }
+        }
+        // Keys the section lacks go after its last key, in their usual order.
+        QList<TLinea> nuevas;
+        for (size_t i = 0; i < Claves.size(); ++i)
+            if (!escrita[i])
+                nuevas.append({QString::fromLatin1(Claves[i]) + u'=' +
+                                   QString::number(Valor(datos, i)),
+                               finLinea});
+        if (!nuevas.isEmpty()) {
+            if (lineas[ultimaClave].fin.isEmpty())
+                lineas[ultimaClave].fin = finLinea;
+            for (qsizetype k = 0; k < nuevas.size(); ++k)
+                lineas.insert(ultimaClave + 1 + k, nuevas[k]);
+        }
+    }
+
+    QString salida;
+    for (const TLinea &l : lineas)
+        salida += l.texto + l.fin;
+    QByteArray bytes;
+    if (!CodificarWindows1252Exacto(salida, &bytes))
+        return fallo(QStringLiteral("El texto no se puede escribir en Windows-1252."));
+
+    const QFileInfo info(ruta);
+    if (!QDir().mkpath(info.absolutePath()))
+        return fallo(QStringLiteral("No se puede crear la carpeta."));
+    QSaveFile archivo(ruta);
+    // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fallo(archivo.errorString());
+    if (archivo.write(bytes) != bytes.size())
+        return fallo(archivo.errorString());
+    if (!archivo.commit())
+        return fallo(archivo.errorString());
+    return true;
+}
+
+} // namespace velotip

@@ -1,0 +1,233 @@
+#include "usuarios.h"
+
+#include "cursores.h"
+#include "fuentes.h"
+#include "mensajes.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace velotip {
+
+namespace {
+
+void Subrayar(QLabel *l, bool si) {
+    QFont f = l->font();
+    if (f.underline() != si) {
+        f.setUnderline(si);
+        l->setFont(f);
+    }
+}
+
+void Marino(QLabel *l) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+}
+
+} // namespace
+
+void TEtiquetaBoton::mousePressEvent(QMouseEvent *e) {
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void TEtiquetaBoton::mouseMoveEvent(QMouseEvent *e) {
+    if (Subrayable) {
+        const QPoint p = e->position().toPoint();
+        Subrayar(this, p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height());
+    }
+    QLabel::mouseMoveEvent(e);
+}
+
+void TEtiquetaBoton::leaveEvent(QEvent *e) {
+    if (Subrayable)
+        Subrayar(this, false);
+    QLabel::leaveEvent(e);
+}
+
+TFUsuarios::TFUsuarios(QWidget *padre)
+    : QDialog(padre, Qt::FramelessWindowHint | Qt::Dialog),
+      Archivo(TArchivoProgreso::RutaPorDefecto()) {
+    setWindowTitle(QStringLiteral("Usuarios"));
+    setFixedSize(403, 241);
+    setModal(true);
+    QPalette plata = palette();
+    plata.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(plata);
+    setAutoFillBackground(true);
+    auto *marco = new QFrame(this);
+    marco->setGeometry(0, 0, 403, 241);
+    marco->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    marco->setLineWidth(2);
+
+    auto *blanco = new QWidget(this);
+    blanco->setGeometry(8, 8, 385, 225);
+    QPalette pb = blanco->palette();
+    pb.setColor(QPalette::Window, Qt::white);
+    blanco->setPalette(pb);
+    blanco->setAutoFillBackground(true);
+
+    const QFont fuente = Fuente(QStringLiteral("MS Sans Serif"), 11);
+    auto *fondo = new QLabel(blanco);
+    fondo->setPixmap(QIcon(QStringLiteral(":/pictures/usuarios_fondo.svg")).pixmap(305, 218));
+    fondo->setGeometry(0, -1, 305, 218);
+    auto *dibujo = new QLabel(blanco);
+    dibujo->setPixmap(QIcon(QStringLiteral(":/pictures/usuarios_dibujo.svg")).pixmap(56, 48));
+    dibujo->setGeometry(296, 144, 56, 48);
+
+    Label1 = new QLabel(blanco);
+    QFont negrita = fuente;
+    negrita.setBold(true);
+    Label1->setFont(negrita);
+    Marino(Label1);
+    Label1->move(16, 120);
+    Label3 = new QLabel(QStringLiteral("Nombre:"), blanco);
+    Label3->setFont(fuente);
+    Marino(Label3);
+    Label3->move(16, 152);
+    Label3->adjustSize();
+    CBUsuarios = new QComboBox(blanco);
+    CBUsuarios->setGeometry(64, 148, 209, 21);
+    CBUsuarios->setFont(fuente);
+    CBUsuarios->setInsertPolicy(QComboBox::NoInsert);
+    CBUsuarios->installEventFilter(this);
+
+    auto boton = [&](const QString &dibujoRecurso, QPoint pos) {
+        auto *img = new TEtiquetaBoton(blanco);
+        img->setPixmap(QIcon(dibujoRecurso).pixmap(18, 18));
+        img->setGeometry(pos.x(), pos.y(), 18, 18);
+        img->setCursor(CursorApuntando());
+        return img;
+    };
+    auto etiqueta = [&](const QString &texto, QPoint pos) {
+        auto *l = new TEtiquetaBoton(texto, blanco);
+        l->setFont(fuente);
+        Marino(l);
+        l->move(pos);
+        QFont subrayada = fuente;
+        subrayada.setUnderline(true);
+        l->resize(QFontMetrics(subrayada).horizontalAdvance(texto) + 2,
+                  QFontMetrics(subrayada).height() + 2);
+        l->Subrayable = true;
+        l->setMouseTracking(true);
+        l->setCursor(CursorApuntando());
+        return l;
+    };
+    ImgAceptar = boton(QStringLiteral(":/pictures/aceptar_18.svg"), {316, 22});
+    LabelAceptar = etiqueta(QStringLiteral("Aceptar"), {336, 24});
+    ImgCancelar = boton(QStringLiteral(":/pictures/cancelar_18.svg"), {316, 46});
+    LabelCancelar = etiqueta(QStringLiteral("Cancelar"), {336, 48});
+    connect(ImgAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(ImgAceptar); });
+    connect(LabelAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(LabelAceptar); });
+    connect(ImgCancelar, &TEtiquetaBoton::clicked, this, [this] { BtnCancelarClick(ImgCancelar); });
+    connect(LabelCancelar, &TEtiquetaBoton::clicked, this,
+            [this] { BtnCancelarClick(LabelCancelar); });
+}
+
+QString TFUsuarios::Nombre() const { return CBUsuarios->currentText(); }
+
+void TFUsuarios::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TFUsuarios::FormShow() {
+    CBUsuarios->clear();
+    Nombres = Archivo.Secciones();
+    CBUsuarios->setEditable(Modo == modoGuardar);
+    if (Modo == modoGuardar) {
+        // A plain field: the saved names are checked against, never shown or completed.
+        CBUsuarios->setCompleter(nullptr);
+        CBUsuarios->lineEdit()->installEventFilter(this);
+        Label1->setText(QStringLiteral("Escriba el nombre de usuario para guardar:"));
+        CBUsuarios->setCurrentIndex(-1);
+        CBUsuarios->setEditText(QString());
+    } else {
+        CBUsuarios->addItems(Nombres);
+        Label1->setText(QStringLiteral("Seleccione un nombre de usuario de la lista:"));
+        CBUsuarios->setCurrentIndex(CBUsuarios->count() > 0 ? 0 : -1);
+    }
+    Label1->adjustSize();
+    if (QScreen *s = screen()) {
+        const QRect r = s->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    CBUsuarios->setFocus();
+}
+
+QString TFUsuarios::Rechazo(int *tipo) const {
+    const QString nombre = Nombre();
+    if (tipo)
+        *tipo = tmError;
+    if (Modo == modoAbrir) {
+        if (nombre.trimmed().isEmpty())
+            return QStringLiteral("No hay ningún usuario guardado");
+        return QString();
+    }
+    if (nombre.trimmed().isEmpty()) {
+        if (tipo)
+            *tipo = tmAviso;
+        return QStringLiteral("Asigne un nombre o pulse Cancelar");
+    }
+    const QString problema = ProblemaNombreUsuario(nombre);
+    if (!problema.isEmpty())
+        return problema;
+    // The same comparison the file makes, so a new name never lands in another user's section.
+    for (const QString &guardado : Nombres)
+        if (MismoNombreIni(guardado, nombre))
+            return QStringLiteral("Nombre de usuario que ya existe");
+    return QString();
+}
+
+void TFUsuarios::BtnAceptarClick(QLabel *sender) {
+    if (sender)
+        Subrayar(sender, false);
+    int tipo = tmError;
+    const QString rechazo = Rechazo(&tipo);
+    if (!rechazo.isEmpty()) {
+        MostrarMensaje(rechazo, TipoMensaje(tipo));
+        return;
+    }
+    accept();
+}
+
+void TFUsuarios::BtnCancelarClick(QLabel *sender) {
+    if (sender)
+        Subrayar(sender, false);
+    reject();
+}
+
+bool TFUsuarios::eventFilter(QObject *objeto, QEvent *e) {
+    // The dialog sees Enter and Esc before the name box does.
+    if (e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            keyPressEvent(static_cast<QKeyEvent *>(e));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, e);
+}
+
+void TFUsuarios::keyPressEvent(QKeyEvent *e) {
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        BtnCancelarClick();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BtnAceptarClick();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+} // namespace velotip

@@ -1,0 +1,568 @@
+// Users and progress: the progress file byte for byte, the users dialog, and saving, opening
+// and closing through the real main window.
+#include "archivo_progreso.h"
+#include "form1.h"
+#include "fuentes.h"
+#include "mensajes.h"
+#include "usuarios.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+using namespace velotip;
+
+namespace {
+
+QByteArray Leer(const QString &ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escribir(const QString &ruta, const QByteArray &bytes) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TDatosUsuario Ana() {
+    TDatosUsuario d;
+    d.Nombre = "Ana";
+    d.NLeccion = 4;
+    d.NAciertos = 120;
+    d.NErrores = 9;
+    d.NSegundos = 95;
+    d.NLinea = 6;
+    d.PosEnLinea = 14;
+    d.NCurso = 3;
+    return d;
+}
+
+const QByteArray SeccionAna = "[Ana]\r\nNLeccion=4\r\nNAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\n"
+                              "NLinea=6\r\nPosEnLinea=14\r\nNCurso=3\r\n";
+
+// Answers the modal windows that open, one action per window, in order, and remembers the
+// texts each one showed.
+class TRespondedor : public QObject {
+public:
+    QList<std::function<void(QWidget *)>> acciones;
+    QStringList vistos;
+    std::function<bool(QWidget *)> ignorar; // windows the test drives itself
+    TRespondedor() {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            // A window that has been hidden counts as new when it is shown again.
+            vistas.removeIf([](const QPointer<QWidget> &v) { return !v || !v->isVisible(); });
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || vistas.contains(w) || (ignorar && ignorar(w)))
+                return;
+            vistas.append(w);
+            QStringList textos;
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    textos << l->text();
+            vistos << QString::fromLatin1(w->metaObject()->className()) + ": " + textos.join(u'|');
+            auto accion = acciones.isEmpty() ? std::function<void(QWidget *)>() : acciones.takeFirst();
+            // Acted on from a fresh event, so that a window it opens is answered as well.
+            QPointer<QWidget> ventana(w);
+            QTimer::singleShot(0, this, [accion, ventana] {
+                if (!ventana)
+                    return;
+                if (accion)
+                    accion(ventana);
+                else
+                    ventana->close();
+            });
+        });
+        timer.start(15);
+    }
+private:
+    QTimer timer;
+    QList<QPointer<QWidget>> vistas; // each window is answered once, even when it comes back
+};
+
+// Types a name into the users dialog and presses Enter.
+std::function<void(QWidget *)> EscribirNombre(const QString &nombre) {
+    return [nombre](QWidget *w) {
+        auto *cb = w->findChild<QComboBox *>();
+        QVERIFY(cb);
+        if (cb->isEditable())
+            cb->lineEdit()->setText(nombre);
+        QTest::keyClick(cb->isEditable() ? static_cast<QWidget *>(cb->lineEdit()) : cb, Qt::Key_Return);
+    };
+}
+
+std::function<void(QWidget *)> Tecla(Qt::Key tecla) {
+    return [tecla](QWidget *w) { QTest::keyClick(w, tecla); };
+}
+
+} // namespace
+
+class TstUsuarios : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AplicarSustitucionesFuentes(); }
+
+    // The file.
+    void seccionDeEjemplo();
+    void actualizaEnSuSitio();
+    void clavesQueFaltan();
+    void leerSinArchivo();
+    void valores_data();
+    void valores();
+    void nombresHostiles_data();
+    void nombresHostiles();
+    void escrituraFallidaDejaElArchivo();
+    void discoLlenoDejaElArchivo();
+
+    // The dialog.
+    void dialogoComprueba_data();
+    void dialogoComprueba();
+    void dialogoTeclasYSubrayado();
+
+    // Through the main window.
+    void guardarPreguntaSoloLaPrimeraVez();
+    void guardarComoRechazaNombresRepetidos();
+    void abrirRestauraElSitio();
+    void abrirDatosInvalidos();
+    void terminarLeccionConUsuarioAvanzaYGuarda();
+    void cerrarConTrabajoSinGuardar();
+    void guardarFallidoNoDaPorGuardado();
+
+private:
+    QTemporaryDir dir;
+    QString Ruta(const QString &nombre = "UsuariosVelotip.ini") const { return dir.filePath(nombre); }
+    TForm1 *NuevaVentana(const QString &ruta);
+};
+
+void TstUsuarios::seccionDeEjemplo() {
+    const QString ruta = Ruta("ejemplo.ini");
+    QString error;
+    QVERIFY(TArchivoProgreso(ruta).Escribir(Ana(), &error));
+    QCOMPARE(Leer(ruta), SeccionAna);
+    const TDatosUsuario d = TArchivoProgreso(ruta).Leer("Ana");
+    QCOMPARE(d.NLeccion, 4);
+    QCOMPARE(d.PosEnLinea, 14);
+    QCOMPARE(d.NCurso, 3);
+}
+
+void TstUsuarios::actualizaEnSuSitio() {
+    const QString ruta = Ruta("mezcla.ini");
+    // Comments, blank lines, unknown keys, another section, bytes of every kind and no final
+    // line end: all of it must survive byte for byte.
+    const QByteArray antes = "; progreso\r\n\r\n[Luis]\r\nNLeccion=2\r\nColor=azul\r\n"
+                             "[ana]\r\nnleccion = 1\r\nExtra=\x81\xF1\r\nNCURSO=0\nNLinea=1\r\n\r\n"
+                             "[Otro]\r\nNAciertos=5";
+    Escribir(ruta, antes);
+    QString error;
+    TDatosUsuario d = Ana();
+    QVERIFY2(TArchivoProgreso(ruta).Escribir(d, &error), qPrintable(error));
+    const QByteArray despues = "; progreso\r\n\r\n[Luis]\r\nNLeccion=2\r\nColor=azul\r\n"
+                               "[ana]\r\nnleccion =4\r\nExtra=\x81\xF1\r\nNCURSO=3\nNLinea=6\r\n"
+                               "NAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\nPosEnLinea=14\r\n\r\n"
+                               "[Otro]\r\nNAciertos=5";
+    QCOMPARE(Leer(ruta), despues);
+    QCOMPARE(TArchivoProgreso(ruta).Secciones(), (QStringList{"Luis", "ana", "Otro"}));
+    // A new section goes at the end, after a line end.
+    d.Nombre = "Ñandú";
+    QVERIFY(TArchivoProgreso(ruta).Escribir(d, &error));
+    QVERIFY(Leer(ruta).startsWith(despues + "\r\n[\xD1" "and\xFA]\r\nNLeccion=4\r\n"));
+    QCOMPARE(TArchivoProgreso(ruta).Leer("ñANDÚ").NAciertos, 120);
+    QCOMPARE(TArchivoProgreso(ruta).Leer("LUIS").NLeccion, 2);
+}
+
+void TstUsuarios::clavesQueFaltan() {
+    const QString ruta = Ruta("faltan.ini");
+    Escribir(ruta, "[Ana]\r\nNLeccion=1\r\n; nota\r\n[B]\r\n");
+    QString error;
+    QVERIFY(TArchivoProgreso(ruta).Escribir(Ana(), &error));
+    QCOMPARE(Leer(ruta), QByteArray("[Ana]\r\nNLeccion=4\r\nNAciertos=120\r\nNErrores=9\r\n"
+                                    "NSegundos=95\r\nNLinea=6\r\nPosEnLinea=14\r\nNCurso=3\r\n"
+                                    "; nota\r\n[B]\r\n"));
+}
+
+void TstUsuarios::leerSinArchivo() {
+    TArchivoProgreso archivo(Ruta("no_existe.ini"));
+    QVERIFY(archivo.Secciones().isEmpty());
+    const TDatosUsuario d = archivo.Leer("Ana");
+    QCOMPARE(d.Nombre, QString("Ana"));
+    QCOMPARE(d.NLeccion + d.NAciertos + d.NLinea + d.NCurso, 0);
+}
+
+void TstUsuarios::valores_data() {
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("decimal") << "42" << 42;
+    QTest::newRow("con blancos") << " 7 " << 7;
+    QTest::newRow("negativo") << "-5" << -5;
+    QTest::newRow("hexadecimal") << "0x1F" << 31;
+    QTest::newRow("hex mayúscula") << "0X1f" << 31;
+    QTest::newRow("hex todo unos") << "0xFFFFFFFF" << -1;
+    QTest::newRow("solo 0x") << "0x" << 0;
+    QTest::newRow("texto") << "abc" << 0;
+    QTest::newRow("número y texto") << "12abc" << 0;
+    QTest::newRow("vacío") << "" << 0;
+    QTest::newRow("fuera de rango") << "99999999999" << 0;
+}
+
+void TstUsuarios::valores() {
+    QFETCH(QString, valor);
+    QFETCH(int, numero);
+    QCOMPARE(LeerEnteroIni(valor), numero);
+    // The same through a file.
+    const QString ruta = Ruta("valores.ini");
+    Escribir(ruta, "[V]\r\nNErrores=" + valor.toLatin1() + "\r\n");
+    QCOMPARE(TArchivoProgreso(ruta).Leer("v").NErrores, numero);
+}
+
+void TstUsuarios::nombresHostiles_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("corchete") << "a]b";
+    QTest::newRow("salto de línea") << "x\r\n[y]\r\nNLeccion=9";
+    QTest::newRow("LF") << "x\nNCurso=1";
+    QTest::newRow("empieza por corchete") << "[abc";
+    QTest::newRow("comentario") << ";abc";
+    QTest::newRow("cirílico") << "Жанна";
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b";
+}
+
+void TstUsuarios::nombresHostiles() {
+    QFETCH(QString, nombre);
+    QVERIFY(!ProblemaNombreUsuario(nombre).isEmpty());
+    const QString ruta = Ruta("hostil.ini");
+    Escribir(ruta, SeccionAna);
+    TDatosUsuario d = Ana();
+    d.Nombre = nombre;
+    QString error;
+    QVERIFY(!TArchivoProgreso(ruta).Escribir(d, &error));
+    QVERIFY(error.contains(ruta));
+    QCOMPARE(Leer(ruta), SeccionAna);
+    // The dialog refuses it before anything is written.
+    TFUsuarios dialogo;
+    dialogo.Archivo = TArchivoProgreso(ruta);
+    dialogo.Modo = modoGuardar;
+    dialogo.show();
+    dialogo.CBUsuarios->setEditText(nombre);
+    QVERIFY(!dialogo.Rechazo().isEmpty());
+}
+
+void TstUsuarios::escrituraFallidaDejaElArchivo() {
+    // The file is in a folder that cannot be created (a file stands in its way).
+    const QString estorbo = Ruta("estorbo");
+    Escribir(estorbo, "x");
+    QString error;
+    QVERIFY(!TArchivoProgreso(estorbo + "/UsuariosVelotip.ini").Escribir(Ana(), &error));
+    QVERIFY(error.contains(estorbo + "/UsuariosVelotip.ini"));
+    // The file is a folder: it cannot be read, so it is not replaced.
+    const QString carpeta = Ruta("carpeta.ini");
+    QVERIFY(QDir().mkpath(carpeta));
+    QVERIFY(!TArchivoProgreso(carpeta).Escribir(Ana(), &error));
+    QVERIFY(QFileInfo(carpeta).isDir());
+}
+
+void TstUsuarios::discoLlenoDejaElArchivo() {
+    // A disk that fills up in the middle of a save: the file-size limit makes the write fail.
+    const QString ruta = Ruta("lleno.ini");
+    QByteArray grande = SeccionAna;
+    for (int i = 0; i < 20; ++i)
+        grande += "[Usuario" + QByteArray::number(i) + "]\r\nNLeccion=1\r\n";
+    Escribir(ruta, grande);
+    struct rlimit antes;
+    getrlimit(RLIMIT_FSIZE, &antes);
+    auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    TDatosUsuario d = Ana();
+    d.NAciertos = 7;
+    QString error;
+    const bool escrito = TArchivoProgreso(ruta).Escribir(d, &error);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    QVERIFY(!escrito);
+    QCOMPARE(Leer(ruta), grande);
+    QVERIFY(error.contains(ruta));
+}
+
+void TstUsuarios::dialogoComprueba_data() {
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("guardados");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("rechazo");
+    QTest::newRow("abrir sin usuarios") << int(modoAbrir) << "" << "" << "No hay ningún usuario guardado";
+    QTest::newRow("abrir con usuarios") << int(modoAbrir) << "[Ana]\r\n[Luis]\r\n" << "" << "";
+    QTest::newRow("nombre en blanco") << int(modoGuardar) << "" << "   " << "Asigne un nombre o pulse Cancelar";
+    QTest::newRow("ya existe") << int(modoGuardar) << "[Ana]\r\n" << "ana" << "Nombre de usuario que ya existe";
+    QTest::newRow("Ñ mayúscula y minúscula son el mismo")
+        << int(modoGuardar) << "[Ñu]\r\n" << "ñu" << "Nombre de usuario que ya existe";
+    QTest::newRow("blanco delante pasa") << int(modoGuardar) << "[Ana]\r\n" << " Ana" << "";
+    QTest::newRow("nuevo") << int(modoGuardar) << "[Ana]\r\n" << "Luis" << "";
+}
+
+void TstUsuarios::dialogoComprueba() {
+    QFETCH(int, modo);
+    QFETCH(QString, guardados);
+    QFETCH(QString, nombre);
+    QFETCH(QString, rechazo);
+    const QString ruta = Ruta("dialogo.ini");
+    QFile::remove(ruta);
+    if (!guardados.isEmpty())
+        Escribir(ruta, guardados.toLatin1()); // the file is Windows-1252
+    TFUsuarios dialogo;
+    dialogo.Archivo = TArchivoProgreso(ruta);
+    dialogo.Modo = TModoUsuarios(modo);
+    dialogo.show();
+    if (modo == modoGuardar) {
+        QVERIFY(dialogo.CBUsuarios->isEditable());
+        QCOMPARE(dialogo.CBUsuarios->count(), 0); // saved names are never shown while saving
+        QCOMPARE(dialogo.Label1->text(), QString("Escriba el nombre de usuario para guardar:"));
+        dialogo.CBUsuarios->setEditText(nombre);
+    } else {
+        QVERIFY(!dialogo.CBUsuarios->isEditable());
+        QCOMPARE(dialogo.Label1->text(), QString("Seleccione un nombre de usuario de la lista:"));
+        if (!guardados.isEmpty())
+            QCOMPARE(dialogo.Nombre(), QString("Ana")); // the first name is chosen
+    }
+    QCOMPARE(dialogo.Rechazo(), rechazo);
+}
+
+void TstUsuarios::dialogoTeclasYSubrayado() {
+    const QString ruta = Ruta("teclas.ini");
+    Escribir(ruta, "[Ana]\r\n");
+    TRespondedor r;
+    r.ignorar = [](QWidget *w) { return qobject_cast<TFUsuarios *>(w) != nullptr; };
+    for (int modo : {int(modoGuardar), int(modoAbrir)}) {
+        TFUsuarios dialogo;
+        dialogo.Archivo = TArchivoProgreso(ruta);
+        dialogo.Modo = TModoUsuarios(modo);
+        QTimer::singleShot(50, &dialogo, [&] { QTest::keyClick(dialogo.CBUsuarios, Qt::Key_Escape); });
+        QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
+    }
+    // Enter accepts a good name; a refused one shows the message and the dialog stays.
+    TFUsuarios dialogo;
+    dialogo.Archivo = TArchivoProgreso(ruta);
+    dialogo.Modo = modoGuardar;
+    QTimer::singleShot(50, &dialogo, [&] {
+        dialogo.CBUsuarios->lineEdit()->setText("ana");
+        QTest::keyClick(dialogo.CBUsuarios->lineEdit(), Qt::Key_Return);
+        QTimer::singleShot(150, &dialogo, [&] {
+            QVERIFY(dialogo.isVisible());
+            dialogo.CBUsuarios->lineEdit()->setText("Bea");
+            QTest::keyClick(dialogo.CBUsuarios->lineEdit(), Qt::Key_Return);
+        });
+    });
+    QCOMPARE(dialogo.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialogo.Nombre(), QString("Bea"));
+    QCOMPARE(r.vistos.size(), 1);
+    QVERIFY(r.vistos[0].contains("Nombre de usuario que ya existe"));
+    // Hover: underlined while the pointer is strictly inside.
+    dialogo.show();
+    QTest::mouseMove(dialogo.LabelAceptar, QPoint(5, 5));
+    QVERIFY(dialogo.LabelAceptar->font().underline());
+    QMouseEvent fuera(QEvent::MouseMove, QPointF(0, 5), dialogo.LabelAceptar->mapToGlobal(QPointF(0, 5)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dialogo.LabelAceptar, &fuera);
+    QVERIFY(!dialogo.LabelAceptar->font().underline());
+}
+
+TForm1 *TstUsuarios::NuevaVentana(const QString &ruta) {
+    auto *f = new TForm1;
+    f->SalidaAnimada = false;
+    f->FUsuarios->Archivo = TArchivoProgreso(ruta);
+    f->show();
+    return f;
+}
+
+void TstUsuarios::guardarPreguntaSoloLaPrimeraVez() {
+    const QString ruta = Ruta("primera.ini");
+    QFile::remove(ruta);
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(ruta));
+    QTest::qWait(50);
+    r.vistos.clear();
+    r.acciones = {EscribirNombre("Marta"), {}};
+    f->mnuGuardarUsuario->trigger();
+    QCOMPARE(r.vistos.size(), 2);
+    QVERIFY(r.vistos[0].startsWith("velotip::TFUsuarios"));
+    QVERIFY(r.vistos[1].contains("Se han guardado los datos de: Marta"));
+    QCOMPARE(f->LabelUsuario->text(), QString("Usuario: Marta"));
+    QVERIFY(f->Estado.Guardado);
+    QCOMPARE(TArchivoProgreso(ruta).Leer("Marta").NLeccion, 1);
+    // Second time: no name is asked.
+    r.vistos.clear();
+    QTest::keyClicks(f.get(), f->Estado.LineaActual.left(2).replace(u'ñ', u'a'));
+    f->mnuGuardarUsuario->trigger();
+    QCOMPARE(r.vistos.size(), 1);
+    QVERIFY(r.vistos[0].contains("Se han guardado los datos de: Marta"));
+    QVERIFY(!f->TimerPPM.isActive());
+    // Saving outside a built-in lesson is refused.
+    r.vistos.clear();
+    f->Estado.NLeccion = 0;
+    f->mnuGuardarUsuario->trigger();
+    QCOMPARE(r.vistos.size(), 1);
+    QVERIFY(r.vistos[0].contains("Solo se puede guardar el avance de las lecciones del curso"));
+}
+
+void TstUsuarios::guardarComoRechazaNombresRepetidos() {
+    const QString ruta = Ruta("como.ini");
+    Escribir(ruta, SeccionAna);
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(ruta));
+    QTest::qWait(50);
+    r.vistos.clear();
+    // "ana" is refused (the error message), then " Ana" is accepted.
+    r.acciones = {[](QWidget *w) {
+                      auto *cb = w->findChild<QComboBox *>();
+                      cb->lineEdit()->setText("ana");
+                      QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
+                      QTimer::singleShot(200, w, [cb] {
+                          cb->lineEdit()->setText(" Ana");
+                          QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
+                      });
+                  },
+                  {}, {}};
+    f->mnuGuardarComoUsuario->trigger();
+    QTRY_COMPARE(r.vistos.size(), 3);
+    QVERIFY(r.vistos[1].contains("Nombre de usuario que ya existe"));
+    QVERIFY(r.vistos[2].contains("Se han guardado los datos de:  Ana"));
+    QCOMPARE(f->Estado.NombreUsuario, QString(" Ana"));
+    // Ana's own progress is untouched; " Ana" is a section of its own.
+    QVERIFY(Leer(ruta).startsWith(SeccionAna));
+    QCOMPARE(TArchivoProgreso(ruta).Secciones(), (QStringList{"Ana", " Ana"}));
+}
+
+void TstUsuarios::abrirRestauraElSitio() {
+    const QString ruta = Ruta("abrir.ini");
+    TDatosUsuario d = Ana();
+    d.NCurso = 0; // normal keyboard, lesson 4, line 6, position 14
+    QFile::remove(ruta);
+    QString error;
+    QVERIFY(TArchivoProgreso(ruta).Escribir(d, &error));
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(ruta));
+    QTest::qWait(50);
+    r.vistos.clear();
+    r.acciones = {Tecla(Qt::Key_Return)};
+    f->mnuAbrirUsuario->trigger();
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 4"));
+    QCOMPARE(f->LabelUsuario->text(), QString("Usuario: Ana"));
+    QCOMPARE(f->Estado.NLinea, 6);
+    QCOMPARE(f->Estado.PosEnLinea, 14);
+    QVERIFY(f->Estado.LineaActual.mid(13).startsWith(f->LabelACopiar->text()));
+    QCOMPARE(f->LabelNAciertos->text(), QString("Nº de aciertos: 120 (94%)"));
+    QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 6 de 27"));
+    QVERIFY(f->Estado.Guardado);
+    QVERIFY(!f->TimerPPM.isActive());
+    // The next keystroke counts on from the saved hits.
+    const QChar siguiente = f->Estado.LineaActual[13];
+    QTest::sendKeyEvent(QTest::Click, f.get(), Qt::Key_unknown, QString(siguiente), Qt::NoModifier);
+    QCOMPARE(f->Estado.NAciertos, 121);
+    QCOMPARE(f->Estado.PosEnLinea, 15);
+}
+
+void TstUsuarios::abrirDatosInvalidos() {
+    const QString ruta = Ruta("invalido.ini");
+    Escribir(ruta, "[Raro]\r\nNLeccion=25\r\nNCurso=0\r\n[Fin]\r\nNLeccion=3\r\nNLinea=0\r\n"
+                   "PosEnLinea=0\r\nNAciertos=50\r\nNCurso=0\r\n");
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(ruta));
+    QTest::qWait(50);
+    r.vistos.clear();
+    r.acciones = {Tecla(Qt::Key_Return), {}};
+    f->mnuAbrirUsuario->trigger();
+    QCOMPARE(r.vistos.size(), 2);
+    QVERIFY(r.vistos[1].contains("no son válidos"));
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 1")); // nothing changed
+    QCOMPARE(f->Estado.NombreUsuario, QString());
+    // A record written after a finished text restarts its lesson at the start, counts kept.
+    r.acciones = {[](QWidget *w) {
+        auto *cb = w->findChild<QComboBox *>();
+        cb->setCurrentIndex(1);
+        QTest::keyClick(cb, Qt::Key_Return);
+    }};
+    f->mnuAbrirUsuario->trigger();
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 3"));
+    QCOMPARE(f->Estado.NLinea, 1);
+    QCOMPARE(f->Estado.PosEnLinea, 1);
+    QCOMPARE(f->Estado.NAciertos, 50);
+}
+
+void TstUsuarios::terminarLeccionConUsuarioAvanzaYGuarda() {
+    const QString ruta = Ruta("avanza.ini");
+    QFile::remove(ruta);
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(ruta));
+    QTest::qWait(50);
+    f->Estado.NombreUsuario = "Ana";
+    f->mnuLecciones->actions().at(4)->trigger();
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 5"));
+    r.vistos.clear();
+    const QString texto = f->Estado.Lineas.join(QString());
+    for (QChar c : texto) {
+        if (c.unicode() < 128)
+            QTest::keyClick(f.get(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, f.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTRY_COMPARE(r.vistos.size(), 2);
+    QVERIFY(r.vistos[0].startsWith("velotip::TFResultados"));
+    QVERIFY(r.vistos[1].contains("Se han guardado los datos de: Ana"));
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 6"));
+    const TDatosUsuario d = TArchivoProgreso(ruta).Leer("Ana");
+    QCOMPARE(d.NLeccion, 6);
+    QCOMPARE(d.NLinea, 1);
+    QCOMPARE(d.PosEnLinea, 1);
+    QCOMPARE(d.NAciertos + d.NErrores + d.NSegundos, 0);
+}
+
+void TstUsuarios::cerrarConTrabajoSinGuardar() {
+    const QString ruta = Ruta("cerrar.ini");
+    QFile::remove(ruta);
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(ruta));
+    QTest::qWait(50);
+    f->Estado.NombreUsuario = "Ana";
+    QTest::keyClick(f.get(), 'x');
+    r.vistos.clear();
+    r.acciones = {Tecla(Qt::Key_Escape)};
+    QVERIFY(!f->close());
+    QVERIFY(f->isVisible());
+    QCOMPARE(r.vistos.size(), 1);
+    QVERIFY(r.vistos[0].contains("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"));
+    QVERIFY(!f->TimerPPM.isActive()); // stays stopped after Cancelar
+    // "Sí" saves and closes.
+    r.acciones = {Tecla(Qt::Key_Return), {}};
+    QVERIFY(f->close());
+    QCOMPARE(TArchivoProgreso(ruta).Leer("Ana").NErrores, 1);
+}
+
+void TstUsuarios::guardarFallidoNoDaPorGuardado() {
+    const QString estorbo = Ruta("estorbo2");
+    Escribir(estorbo, "x");
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(estorbo + "/UsuariosVelotip.ini"));
+    QTest::qWait(50);
+    f->Estado.NombreUsuario = "Ana";
+    QTest::keyClick(f.get(), 'x');
+    r.vistos.clear();
+    f->mnuGuardarUsuario->trigger();
+    QCOMPARE(r.vistos.size(), 1);
+    QVERIFY(r.vistos[0].contains("No se pudo guardar el avance"));
+    QVERIFY(r.vistos[0].contains(estorbo));
+    QVERIFY(!f->Estado.Guardado);
+    // Closing asks; "Sí" fails again, so the window stays open and nothing is lost.
+    r.acciones = {Tecla(Qt::Key_Return), {}};
+    QVERIFY(!f->close());
+}
+
+QTEST_MAIN(TstUsuarios)
+#include "tst_usuarios.moc"
