@@ -8,6 +8,101 @@
 
 using namespace velotip;
 
+namespace {
+
+const char *TitulosPack1[20] = {
+    "Lección 1 (Teclado numérico). Posición fundamental en el teclado numérico.",
+    "Lección 2 (Teclado numérico). Añadimos la tecla \"6\" que pulsaremos con el dedo anular.",
+    "Lección 3 (Teclado numérico). Añadimos la tecla \"0\" que pulsaremos con el dedo Pulgar.",
+    "Lección 4 (Teclado numérico). Añadimos la tecla \"1\" que pulsaremos con el dedo índice que posteriormente volverá a su posición (4).",
+    "Lección 5 (Teclado numérico). Añadimos la tecla \"2\" que pulsaremos con el dedo corazón que posteriormente volverá a su posición (5).",
+    "Lección 6 (Teclado numérico). Añadimos la tecla \"3\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
+    "Lección 7 (Teclado numérico). Añadimos la tecla \"7\" que pulsaremos con el dedo índice que posteriormente volverá a su posición (4).",
+    "Lección 8 (Teclado numérico). Añadimos la tecla \"8\" que pulsaremos con el dedo corazón que posteriormente volverá a su posición (5).",
+    "Lección 9 (Teclado numérico). Añadimos la tecla \"9\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
+    "Lección 10 (Teclado numérico). Añadimos la tecla \".\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
+    "Lección 11 (Teclado numérico). Añadimos la tecla \"+\" que pulsaremos con el dedo meñique.",
+    "Lección 12 (Teclado numérico). Añadimos la tecla \"-\" que pulsaremos con el dedo meñique.",
+    "Lección 13 (Teclado numérico). Añadimos la tecla \"/\" que pulsaremos con el dedo corazón que posteriormente volverá a su posición (5).",
+    "Lección 14 (Teclado numérico). Añadimos la tecla \"*\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
+    "Lección 15 (Teclado numérico). Repaso",
+    "Lección 16 (Teclado numérico). Repaso",
+    "Lección 17 (Teclado numérico). Repaso",
+    "Lección 18 (Teclado numérico). Repaso",
+    "Lección 19 (Teclado numérico). Repaso",
+    "Lección 20 (Teclado numérico). Repaso",
+};
+
+const char *TitulosPack2[20] = {
+    "LECCIÓN 1. TECLAS \"ASDF\"  \"JKLÑ\"",
+    "LECCION 2. TECLAS \"G\",\"H\"",
+    "LECCION 3. REPASO DE LAS LECCIONES 1 Y 2. TECLAS \"ASDFG HJKLÑ\"",
+    "LECCION 4. TECLAS \"QWER POIU\"",
+    "LECCION 5. TECLAS \"T\"\"Y\"",
+    "LECCION 6. REPASO LECCIONES 4 Y 5 TECLAS \"QWERT POIUY\"",
+    "LECCION 7. TECLAS \"ZXCV -.,M\"",
+    "LECCION 8. TECLAS \"B\"\"N\"",
+    "LECCION 9. TECLAS \"ZXCVB -.,MN\"",
+    "LECCION 10. ESCRITURA DEL ABCDARIO Y DE LOS NÚMEROS.",
+    "Lección 11. La tilde y laS letras Mayúsculas",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+    "TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN",
+};
+
+const char *TitulosPack3[20] = {
+    "TECLAS \"ASDF\"  \"JKLÑ\"",
+    "TECLAS \"G\"\"H\"",
+    "TECLAS \"E\" \"O\"",
+    "TECLAS \"N\" \"I\"",
+    "TECLAS \"R\" \"C\"",
+    "REPASO TECLAS \"R\" \"C\"",
+    "TECLAS \"T\" \"U\"",
+    "REPASO TECLAS \"T\" \"U\"",
+    "TECLAS \"P\" \"M\"",
+    "REPASO TECLAS \"P\" \"M\"",
+    "TECLAS \"B\" \"V\"",
+    "REPASO TECLAS \"B\" \"V\"",
+    "TECLAS \"Y\" \"Q\"",
+    "TECLAS \"Z\" \"X\"",
+    "TECLA \"W\"",
+    "TEXTO PLANO",
+    "ESCRITURA DEL ABCDARIO.",
+    "La tilde la coma  el punto y la letras Mayúsculas",
+    "Números y símbolos especiales.",
+    "Repaso. Practicar para adquirir rapidez y precisión.",
+};
+
+// The first non-empty line of an explanation: the lesson's title.
+QString Titulo(const QString &explicacion) {
+    for (const QString &l : explicacion.split(QStringLiteral("\r\n")))
+        if (!l.trimmed().isEmpty())
+            return l;
+    return QString();
+}
+
+QStringList Preparadas(const QString &texto) {
+    QStringList lineas = DividirEnLineas(texto);
+    PrepararLineas(lineas);
+    return lineas;
+}
+
+// Keys each lesson brings, cumulative from the first; an empty entry brings none.
+QString Repertorio(const char *const *nuevas, int leccion) {
+    QString teclas;
+    for (int l = 1; l <= leccion; ++l)
+        teclas += QString::fromUtf8(nuevas[l - 1]);
+    return teclas;
+}
+
+} // namespace
+
 class TstCurso : public QObject {
     Q_OBJECT
 
@@ -17,6 +112,11 @@ private slots:
     void packsEnSuSitio();
     void leccionesPack0_data();
     void leccionesPack0();
+    void otrosPacks_data();
+    void otrosPacks();
+    void examenes_data();
+    void examenes();
+    void pack2TieneTabuladores();
 };
 
 void TstCurso::tablaCompleta() {
@@ -143,6 +243,109 @@ void TstCurso::leccionesPack0() {
         QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[0-9]"))));
         QVERIFY(todo.contains(u'(') && todo.contains(u')'));
     }
+}
+
+void TstCurso::otrosPacks_data() {
+    QTest::addColumn<int>("pack");
+    QTest::addColumn<int>("leccion");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<int>("lineas");
+    QTest::addColumn<QString>("teclas"); // every key allowed; empty: prose, not checked here
+    QTest::addColumn<QString>("nuevas"); // keys the lesson must practise
+    const int lineas1[20] = {8, 13, 15, 13, 15, 14, 15, 14, 14, 14, 13, 14, 13, 14, 7, 7, 8, 8, 8, 5};
+    const char *nuevas1[20] = {"45", "6", "0", "1", "2", "3", "7", "8", "9", ".", "+", "-", "/", "*",
+                               "", "", "", "", "", ""};
+    for (int l = 1; l <= 20; ++l)
+        QTest::addRow("teclado numérico %d", l)
+            << 1 << l << QString::fromUtf8(TitulosPack1[l - 1]) << lineas1[l - 1]
+            << Repertorio(nuevas1, std::min(l, 14)) << QString::fromUtf8(nuevas1[l - 1]);
+    const char *nuevas2[9] = {"asdfjklñ", "gh", "", "qweropiu", "ty", "", "zxcv-.,mb", "n", ""};
+    for (int l = 1; l <= 20; ++l) {
+        const int cuantas = (l == 12 || l == 14 || l == 16) ? 18 : (l >= 17 && l <= 19) ? 19 : 20;
+        QTest::addRow("segundo método %d", l)
+            << 2 << l << QString::fromUtf8(TitulosPack2[l - 1]) << cuantas
+            << (l <= 9 ? Repertorio(nuevas2, l) : QString())
+            << (l <= 9 ? QString::fromUtf8(nuevas2[l - 1]) : QString());
+    }
+    const int lineas3[20] = {20, 14, 18, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 4, 27, 27, 27, 27, 150};
+    const char *nuevas3[15] = {"asdfgjklñ", "h", "eo", "ni", "rc", "", "tu", "", "pm", "", "bv", "", "yq", "zx", "w"};
+    for (int l = 1; l <= 20; ++l)
+        QTest::addRow("tercer método %d", l)
+            << 3 << l << QString::fromUtf8(TitulosPack3[l - 1]) << lineas3[l - 1]
+            << (l <= 15 ? Repertorio(nuevas3, l) : QString())
+            << (l <= 15 ? QString::fromUtf8(nuevas3[l - 1]) : QString());
+}
+
+void TstCurso::otrosPacks() {
+    QFETCH(int, pack);
+    QFETCH(int, leccion);
+    QFETCH(QString, titulo);
+    QFETCH(int, lineas);
+    QFETCH(QString, teclas);
+    QFETCH(QString, nuevas);
+    TCurso curso;
+    const QString explicacion = curso.ExplicacionesPack[pack][leccion - 1];
+    QCOMPARE(Titulo(explicacion), titulo);
+    const QStringList drill = Preparadas(curso.EjerciciosPack[pack][leccion - 1]);
+    QCOMPARE(drill.size(), lineas);
+    const QString todo = drill.join(u' ');
+    if (!teclas.isEmpty()) {
+        for (const QString &l : drill)
+            for (QChar c : l)
+                QVERIFY2((c == u' ' && pack != 1) || teclas.contains(c),
+                         qPrintable(QStringLiteral("tecla aún no presentada: «%1» en «%2»").arg(c).arg(l)));
+        for (QChar c : nuevas)
+            QVERIFY2(todo.contains(c), qPrintable(QStringLiteral("tecla sin practicar: ") + c));
+    }
+    if (pack == 1) {
+        // One line of explanation (five for the first lesson); lines are numbers, no spaces.
+        QCOMPARE(explicacion.split(QStringLiteral("\r\n")).size(), leccion == 1 ? 5 : 1);
+        for (const QString &l : drill)
+            QVERIFY(!l.contains(u' '));
+        if (leccion >= 15)
+            for (QChar c : QStringLiteral("0123456789.+-/*"))
+                QVERIFY2(todo.contains(c), qPrintable(QStringLiteral("repaso sin ") + c));
+    }
+    if (pack == 2 && leccion >= 12)
+        QCOMPARE(explicacion, QString("TEXTO PARA PRACTICAR LA VELOCIDAD Y PRECISIÓN"));
+    if (pack == 2 && leccion == 10) {
+        for (const QString &l : drill)
+            QVERIFY(l.size() <= 27);
+        for (QChar c : QStringLiteral("0123456789"))
+            QVERIFY(todo.contains(c));
+    }
+}
+
+void TstCurso::examenes_data() {
+    QTest::addColumn<int>("examen");
+    QTest::addColumn<int>("lineas");
+    QTest::addColumn<bool>("comillas");
+    QTest::newRow("examen 1") << 1 << 82 << true;
+    QTest::newRow("examen 2") << 2 << 77 << true;
+    QTest::newRow("examen 3") << 3 << 81 << false;
+}
+
+void TstCurso::examenes() {
+    QFETCH(int, examen);
+    QFETCH(int, lineas);
+    QFETCH(bool, comillas);
+    TCurso curso;
+    const QStringList texto = Preparadas(curso.TextosExamen[examen - 1]);
+    QCOMPARE(texto.size(), lineas);
+    const QString todo = texto.join(u' ');
+    QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[ÁÉÍÓÚáéíóú]"))));
+    QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+    QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[A-Z]"))));
+    if (comillas)
+        QVERIFY(todo.contains(u'"'));
+}
+
+void TstCurso::pack2TieneTabuladores() {
+    TCurso curso;
+    int conTab = 0;
+    for (const QString &e : curso.ExplicacionesPack[plSegundoMetodo])
+        conTab += e.contains(u'\t') ? 1 : 0;
+    QVERIFY(conTab > 0);
 }
 
 QTEST_GUILESS_MAIN(TstCurso)
