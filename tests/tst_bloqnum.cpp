@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 using namespace velotip;
 
@@ -29,13 +28,6 @@ private slots:
     }
 
     void cambioDePack() {
-        // A pack whose lessons are still empty ends its lesson at once and shows the results.
-        QTimer cierra;
-        connect(&cierra, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        cierra.start(20);
         TForm1 f;
         f.SalidaAnimada = false;
         FijarBloqNum(true);
@@ -45,6 +37,7 @@ private slots:
         f.mnuTecladoNumerico->trigger();
         QVERIFY(LeerBloqNum());
         QCOMPARE(f.Estado.NCurso, int(plTecladoNumerico));
+        QCOMPARE(f.LabelArchivo->text(), QString("Lección 1 (Tec. Num)"));
         f.mnuTecladoNormal->trigger();
         QVERIFY(!LeerBloqNum());
     }

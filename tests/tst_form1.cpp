@@ -246,8 +246,8 @@ void TstForm1::leccionDesdeElPopup() {
 void TstForm1::cambioDePack() {
     f->mnuCursoBruto->trigger();
     QCOMPARE(f->Estado.NCurso, int(plSegundoMetodo));
-    QVERIFY(f->LabelArchivo->text().startsWith("Lección 1 (2º Método)") ||
-            f->Estado.PosEnLinea == 0);
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 1 (2º Método)"));
+    QVERIFY(f->LabelExplica->text().contains("LECCIÓN 1."));
     QCOMPARE(f->mnuLecciones->actions().size(), 20);
     f->mnuTecladoNormal->trigger();
     QCOMPARE(f->Estado.NCurso, int(plTecladoNormal));

@@ -442,8 +442,7 @@ void TstUsuarios::guardarComoRechazaNombresRepetidos() {
 
 void TstUsuarios::abrirRestauraElSitio() {
     const QString ruta = Ruta("abrir.ini");
-    TDatosUsuario d = Ana();
-    d.NCurso = 0; // normal keyboard, lesson 4, line 6, position 14
+    TDatosUsuario d = Ana(); // third method, lesson 4, line 6, position 14
     QFile::remove(ruta);
     QString error;
     QVERIFY(TArchivoProgreso(ruta).Escribir(d, &error));
@@ -453,13 +452,15 @@ void TstUsuarios::abrirRestauraElSitio() {
     r.vistos.clear();
     r.acciones = {Tecla(Qt::Key_Return)};
     f->mnuAbrirUsuario->trigger();
-    QCOMPARE(f->LabelArchivo->text(), QString("Lección 4"));
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 4 (3º Método)"));
+    QVERIFY(f->mnuCursoCompleto2->isChecked());
+    QCOMPARE(f->Estado.NCurso, 3);
     QCOMPARE(f->LabelUsuario->text(), QString("Usuario: Ana"));
     QCOMPARE(f->Estado.NLinea, 6);
     QCOMPARE(f->Estado.PosEnLinea, 14);
     QVERIFY(f->Estado.LineaActual.mid(13).startsWith(f->LabelACopiar->text()));
     QCOMPARE(f->LabelNAciertos->text(), QString("Nº de aciertos: 120 (94%)"));
-    QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 6 de 27"));
+    QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 6 de 20"));
     QVERIFY(f->Estado.Guardado);
     QVERIFY(!f->TimerPPM.isActive());
     // The next keystroke counts on from the saved hits.
