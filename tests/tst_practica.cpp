@@ -109,6 +109,7 @@ private slots:
     void errorEnLeccionNombraLasTeclas();
     void tresErroresNoAvanzan();
     void examenAvanzaYMarcaEnRojo();
+    void examenGuardaLoTecleadoTalCual();
     void cambioDeLineaSinEnter();
     void cambioDeSegmento();
     void recolocarTrasCambioDeAncho();
@@ -329,6 +330,18 @@ void TstPractica::examenAvanzaYMarcaEnRojo() {
              QString("ca<C:red>x<C:lime>a</>so<C:red>k<C:lime></>|casa\rsol\r"));
     QCOMPARE(b.vista.resultadosExamen, 1);
     QCOMPARE(b.vista.resultados, 0);
+}
+
+void TstPractica::examenGuardaLoTecleadoTalCual() {
+    TBanco b;
+    b.Cargar("a<b>c\nfin", true);
+    b.Teclear("a<b");
+    b.Teclear("<"); // wrong: ">" expected
+    b.Teclear("&");
+    QCOMPARE(b.vista.examenAlFinal, QString());
+    b.Teclear("fin");
+    QCOMPARE(b.vista.examenAlFinal,
+             QString("a<<>b<C:red><<><C:lime><C:red>&<C:lime></>fin</>|a<b>c\rfin\r"));
 }
 
 void TstPractica::cambioDeLineaSinEnter() {

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "archivo_texto.h"
 #include "bloq_num.h"
 #include "consejos.h"
 #include "cursores.h"
@@ -16,6 +17,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -144,6 +147,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     velotip::SonarRecurso(QStringLiteral("ACIERTO"));
     velotip::SonarRecurso(QStringLiteral("FALLO"));
     CrearMenuLecciones();
+    CrearMenuExamenes();
     CargarLeccion(0);
 }
 
@@ -385,9 +389,10 @@ void TForm1::CrearMenu() {
     mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
     mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
                                        QStringLiteral("Descargar Lecciones Extras..."), nullptr);
-    mnuSuTema = Orden(mnuOpciones, "mnuSuTema",
-                      QStringLiteral("&Abrir archivo txt con su propia Lección..."), nullptr);
+    mnuSuTema = mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
+    mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
     mnuSuTema->setData(2);
+    connect(mnuSuTema, &QAction::triggered, this, [this] { mnuCargarLeccionClick(mnuSuTema); });
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
     mnuTipoLetra = Orden(mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."),
                          &TForm1::mnuTipoLetraClick);
@@ -444,9 +449,10 @@ void TForm1::CrearMenu() {
     mnuTecladoNormal->setChecked(true);
 
     mnuExamenes = submenu("mnuExamenes", QStringLiteral("Exámenes"));
-    mnuSuExamen = Orden(mnuExamenes, "mnuSuExamen",
-                        QStringLiteral("&Abrir archivo txt con su propio examen..."), nullptr);
+    mnuSuExamen = mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
+    mnuSuExamen->setObjectName(QStringLiteral("mnuSuExamen"));
     mnuSuExamen->setData(2);
+    connect(mnuSuExamen, &QAction::triggered, this, [this] { mnuCargarLeccionClick(mnuSuExamen); });
     mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
 
     mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
@@ -993,6 +999,105 @@ bool TForm1::PreguntarGuardarAvance() {
     if (corria)
         TimerPPM.start();
     return true;
+}
+
+// ---- Own texts and exams ------------------------------------------------------------------
+
+void TForm1::mnuCargarLeccionClick(QAction *item) {
+    const QString carpeta = QCoreApplication::applicationDirPath();
+    const QString titulo = item->text().mid(1, 500); // without the leading "&"
+    const int filtro = item->data().toInt();
+    QString ruta;
+    if (DialogoAbrir) {
+        ruta = DialogoAbrir(titulo, carpeta, filtro);
+    } else {
+        const QString todos = QStringLiteral("Todos los archivos (*)");
+        const QString textos = QStringLiteral("Archivos de texto (*.txt)");
+        QString elegido = filtro == 2 ? textos : todos;
+        ruta = QFileDialog::getOpenFileName(this, titulo, carpeta, todos + QStringLiteral(";;") + textos,
+                                            &elegido);
+    }
+    if (ruta.isEmpty())
+        return;
+    CargarArchivoTexto(ruta, item->text().contains(QStringLiteral("examen")));
+}
+
+void TForm1::CargarArchivoTexto(const QString &ruta, bool esExamen) {
+    Motor.ReiniciarPractica();
+    Estado.Examen = esExamen;
+    Estado.NLeccion = 0;
+    QString texto, error;
+    if (!LeerArchivoTexto(ruta, &texto, &error)) {
+        MostrarMensaje(error, tmError); // the practice stays reset
+        MostrarEstadisticas();
+        return;
+    }
+    const QString nombre = NombreSinCarpeta(ruta);
+    Motor.CargarLineas(DividirEnLineas(texto), [&] {
+        QString explicacion;
+        const QString rutaExp = RutaExplicacion(ruta);
+        QString textoExp;
+        if (QFileInfo(rutaExp).isFile() && LeerArchivoTexto(rutaExp, &textoExp, nullptr)) {
+            for (const QString &l : DividirEnLineas(textoExp))
+                explicacion += l + QStringLiteral("\r\n");
+        } else if (esExamen) {
+            explicacion =
+                QStringLiteral("Está realizando una prueba de examen con el archivo: ") + nombre +
+                QStringLiteral("\r\nDebe procurar que la nota final de los exámenes sea superior a 75 "
+                               "puntos.\r\nDurante la realización de los exámenes, no se producirán "
+                               "interrupciones de la escritura al cometer errores");
+        } else {
+            explicacion = QStringLiteral("Está trabajando con el archivo: ") + nombre;
+        }
+        LabelExplica->setText(explicacion);
+        LabelExplica->adjustSize();
+        LabelArchivo->setText(nombre);
+        MostrarFlecha(true);
+        MostrarEstadisticas();
+    });
+}
+
+void TForm1::CrearMenuExamenes() {
+    for (int n = 1; n <= NumExamenes; ++n) {
+        QAction *ver = mnuExamenes->addAction(QStringLiteral("Ver/Imprimir examen nº %1").arg(n));
+        ver->setData(n - 1);
+        ver->setEnabled(false); // the exam viewer is not part of this build yet
+        connect(ver, &QAction::triggered, this, [this, ver] { mnuVerExamenClick(ver); });
+        QAction *hacer = mnuExamenes->addAction(QStringLiteral("Realizar examen nº %1").arg(n));
+        hacer->setData(n - 1);
+        connect(hacer, &QAction::triggered, this, [this, hacer] { mnuRealizarExamenClick(hacer); });
+        mnuExamenes->addSeparator();
+    }
+}
+
+void TForm1::mnuVerExamenClick(QAction *item) { VerExamen(item->data().toInt()); }
+
+void TForm1::mnuRealizarExamenClick(QAction *item) { RealizarExamen(item->data().toInt()); }
+
+void TForm1::VerExamen(int i) {
+    if (i < 0 || i >= NumExamenes)
+        return;
+    // The exam viewer shows the text here once it is part of the program.
+    (void)i;
+}
+
+void TForm1::RealizarExamen(int i) {
+    if (i < 0 || i >= NumExamenes)
+        return;
+    Motor.ReiniciarPractica();
+    Estado.Examen = true;
+    Estado.NLeccion = 0;
+    Motor.CargarLineas(DividirEnLineas(Curso.TextosExamen[i]), [&] {
+        LabelExplica->setText(
+            QStringLiteral("Está realizando el examen nº %1\r\n").arg(i + 1) +
+            QStringLiteral("Debe procurar que la nota final de los exámenes sea superior a 75 puntos."
+                           "\r\nDurante la realización de los exámenes, no se producirán "
+                           "interrupciones de la escritura al cometer errores"));
+        LabelExplica->adjustSize();
+        LabelArchivo->setText(QStringLiteral("Examen nº %1").arg(i + 1));
+        MostrarFlecha(true);
+        MostrarEstadisticas();
+    });
 }
 
 // ---- Pop-up submenus ----------------------------------------------------------------------

@@ -122,6 +122,17 @@ public:
     TDatosUsuario LeerDatosUsuario(const QString &nombre);
     bool RestaurarDatosUsuario(const TDatosUsuario &datos);
     bool PreguntarGuardarAvance();
+    // Texts of the user's own, and the built-in exams.
+    void mnuCargarLeccionClick(QAction *item);
+    void CargarArchivoTexto(const QString &ruta, bool esExamen);
+    void CrearMenuExamenes();
+    void mnuVerExamenClick(QAction *item);
+    void mnuRealizarExamenClick(QAction *item);
+    void VerExamen(int i);
+    void RealizarExamen(int i);
+    // The open-file dialog: given the title, the folder and the filter entry, returns the file
+    // chosen or an empty text. Tests replace it.
+    std::function<QString(const QString &, const QString &, int)> DialogoAbrir;
     void LabelWeb1Click();
     void LabelCorreo1Click();
     // Fills the shared pop-up with copies of a submenu's items (without opening it).

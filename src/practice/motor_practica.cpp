@@ -114,12 +114,15 @@ void TMotorPractica::TrasTecla(QChar Tecla, bool Correcta) {
     if (Correcta || e.Examen) {
         FijarError(QString());
         proxima = Tecla.isNull() ? CaracterEn(e.PosEnLinea) : CaracterEn(e.PosEnLinea + 1);
-        if (!Tecla.isNull()) {
-            if (Correcta && e.Examen) {
-                e.ExamenLinea.append(Tecla);
-            } else if (!Correcta && e.Examen) {
+        if (!Tecla.isNull() && e.Examen) {
+            // A typed "<" is recorded in the record's own literal form, so that it shows as
+            // typed instead of opening a tag.
+            const QString tecleado = Tecla == u'<' ? QStringLiteral("<<>") : QString(Tecla);
+            if (Correcta) {
+                e.ExamenLinea.append(tecleado);
+            } else {
                 e.ExamenLinea.append(QStringLiteral("<C:red>"));
-                e.ExamenLinea.append(Tecla);
+                e.ExamenLinea.append(tecleado);
                 e.ExamenLinea.append(QStringLiteral("<C:lime>"));
             }
         }
