@@ -2,12 +2,14 @@
 
 #include "archivo_texto.h"
 #include "bloq_num.h"
+#include "acerca.h"
 #include "consejos.h"
 #include "cursores.h"
 #include "dialogo_fuentes.h"
 #include "escrito.h"
 #include "estadisticas.h"
 #include "fuentes.h"
+#include "marco.h"
 #include "mensajes.h"
 #include "resultados.h"
 #include "sonido.h"
@@ -22,6 +24,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -82,6 +85,9 @@ void TPBEscrito::paintEvent(QPaintEvent *) {
 
 TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     setObjectName(QStringLiteral("Form1"));
+    // No system caption: the title strip is the window's own; edges still resize it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    AbrirEnlace = [](const QUrl &u) { QDesktopServices::openUrl(u); };
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -137,7 +143,23 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
         return d;
     });
     FUsuarios = new TFUsuarios(this);
+    FAcercahttp = new TFAcercahttp(this);
     FConsejos = new TFConsejos(this);
+
+    // Dragging from the surfaces, resizing from the edges, and the links.
+    Arrastre = new TArrastre(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             PanelTitulo, ShapeTitulo, ShapeLineas, LabelACopiar, ImgFlecha, LabelError, PBEscrito,
+             LabelSiguiente, PanelResultados, ShapeResultados, LabelPPM, LabelTiempo, LabelNErrores,
+             LabelNAciertos, LabelArchivo, LabelUsuario, LabelNota, LabelNLinea, LabelProgresoTotal,
+             LabelProgresoLinea, imgCara, PanelExplica, ShapeExplica, LabelExplica, LabelReloj,
+             PanelInferior, Label12, PanelLineas})
+        Arrastre->Agregar(w);
+    Bordes = new TBordes(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelWeb1, LabelCorreo1, Label3, LabelVer2,
+                                                        LabelPortable, ImageLogoFondo, Image1})
+        w->installEventFilter(this);
+    setMinimumWidth(AnchoMinimo());
 
     Motor.FijarMedida([this](QStringView t) {
         return QFontMetrics(FuenteLineas).horizontalAdvance(t.toString());
@@ -197,11 +219,19 @@ void TForm1::CrearControles() {
     LabelmnuCurso = etiquetaMenu(QStringLiteral("> Pack de Lecciones"));
     LabelmnuExamenes = etiquetaMenu(QStringLiteral("> Exámenes"));
     LabelmnuAyuda = etiquetaMenu(QStringLiteral("> Ayuda"));
-    int x = 12;
-    for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuPausa, LabelmnuJuegos,
-                         LabelmnuOpciones, LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda}) {
-        l->move(x, 40);
-        x += l->width() + 18;
+    // The row of menu labels runs from the left of the strip to "> Ayuda" at 688 in the panel.
+    const std::initializer_list<TEtiqueta *> etiquetas = {
+        LabelMnuUsuarios, LabelmnuLecciones, LabelmnuPausa,    LabelmnuJuegos,
+        LabelmnuOpciones, LabelmnuCurso,     LabelmnuExamenes, LabelmnuAyuda};
+    int anchos = 0;
+    for (TEtiqueta *l : etiquetas)
+        anchos += l->width();
+    const int primera = 12, ultima = 688 - 10;
+    const int hueco = (ultima - primera - (anchos - LabelmnuAyuda->width())) / 7;
+    int x = primera;
+    for (TEtiqueta *l : etiquetas) {
+        l->move(l == LabelmnuAyuda ? ultima : x, 40);
+        x += l->width() + hueco;
     }
     const QFont fuenteX = Fuente(QStringLiteral("Arial"), 24);
     LabelMinimizar = new TEtiqueta(QStringLiteral("_"), ShapeTitulo);
@@ -221,7 +251,7 @@ void TForm1::CrearControles() {
     LabelMinimizar->setToolTip(QStringLiteral("Minimizar"));
     LabelCerrar->setToolTip(QStringLiteral("Cerrar"));
     connect(LabelCerrar, &TEtiqueta::clicked, this, &TForm1::mnuSalirClick);
-    connect(LabelMinimizar, &TEtiqueta::clicked, this, [this] { showMinimized(); });
+    connect(LabelMinimizar, &TEtiqueta::clicked, this, &TForm1::LabelMinimizarClick);
     PanelTitulo->OnResize = [this] { PanelTituloResize(); };
 
     // Practice rows.
@@ -467,7 +497,8 @@ void TForm1::CrearMenu() {
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
     mnuVisitarWeb = Orden(mnuAyuda, "mnuVisitarWeb",
                           QStringLiteral("Visitar Web oficial  de Velotip"), &TForm1::LabelWeb1Click);
-    mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."), nullptr);
+    mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."),
+                      &TForm1::mnuAcercaClick);
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -478,6 +509,11 @@ int TForm1::AnchoMinimo() const {
 
 void TForm1::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
+    // FormResize: the title strip's labels must fit.
+    if (width() < AnchoMinimo()) {
+        resize(AnchoMinimo(), height());
+        return;
+    }
     ColocarPaneles();
 }
 
@@ -870,10 +906,67 @@ void TForm1::LabelmnuPausaClick() {
     PonerNegrita(LabelmnuPausa, false);
 }
 
-void TForm1::LabelWeb1Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(VELOTIP_WEB))); }
+void TForm1::LabelWeb1Click() { AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB))); }
+
+void TForm1::ImageLogoClick() { AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB))); }
 
 void TForm1::LabelCorreo1Click() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
+    AbrirEnlace(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
+}
+
+void TForm1::LabelMinimizarClick() {
+    // The guide windows belong to this one and go and come back with it.
+    showMinimized();
+}
+
+void TForm1::mnuAcercaClick() {
+    EjecutarModal([this] { FAcercahttp->exec(); });
+}
+
+void TForm1::CambiarColores(QLabel *arriba, QLabel *abajo) {
+    QPalette pa = arriba->palette(), pb = abajo->palette();
+    const QColor ca = pa.color(QPalette::WindowText), cb = pb.color(QPalette::WindowText);
+    pa.setColor(QPalette::WindowText, cb);
+    pb.setColor(QPalette::WindowText, ca);
+    arriba->setPalette(pa);
+    abajo->setPalette(pb);
+}
+
+bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
+    const bool pulsado = evento->type() == QEvent::MouseButtonPress;
+    const bool soltado = evento->type() == QEvent::MouseButtonRelease;
+    if (!pulsado && !soltado)
+        return QWidget::eventFilter(objeto, evento);
+    if (static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton)
+        return false;
+    if (objeto == LabelWeb1) {
+        // Looks pressed while the button is down.
+        CambiarColores(LabelWeb1, LabelWeb2);
+        if (soltado)
+            LabelWeb1Click();
+        return true;
+    }
+    if (objeto == LabelCorreo1) {
+        // Changes look at each press and keeps it until the next one.
+        if (pulsado)
+            CambiarColores(LabelCorreo1, LabelCorreo2);
+        else
+            LabelCorreo1Click();
+        return true;
+    }
+    // The other links open on click; their press must not start moving the window.
+    if (objeto == Image1) {
+        if (soltado)
+            ImageLogoClick();
+        return true;
+    }
+    if (objeto == Label3 || objeto == LabelVer2 || objeto == LabelPortable ||
+        objeto == ImageLogoFondo) {
+        if (soltado)
+            LabelWeb1Click();
+        return true;
+    }
+    return false;
 }
 
 // ---- Users and progress ------------------------------------------------------------------

@@ -18,6 +18,9 @@ namespace velotip {
 class TFResultados;
 class TFConsejos;
 class TFUsuarios;
+class TFAcercahttp;
+class TArrastre;
+class TBordes;
 struct TDatosUsuario;
 
 // The typed row: a white strip where the typed characters are drawn.
@@ -84,6 +87,11 @@ public:
     TFResultados *FResultados = nullptr;
     TFConsejos *FConsejos = nullptr;
     TFUsuarios *FUsuarios = nullptr;
+    TFAcercahttp *FAcercahttp = nullptr;
+    TArrastre *Arrastre = nullptr;
+    TBordes *Bordes = nullptr;
+    // Opens a web address or a mail message; tests replace it.
+    std::function<void(const QUrl &)> AbrirEnlace;
 
     // The practice font and the colour of the row to copy.
     QFont FuenteLineas;
@@ -135,6 +143,11 @@ public:
     std::function<QString(const QString &, const QString &, int)> DialogoAbrir;
     void LabelWeb1Click();
     void LabelCorreo1Click();
+    void ImageLogoClick();
+    void LabelMinimizarClick();
+    void mnuAcercaClick();
+    // Exchanges the colours of an engraved pair (the grey copy on top, the white one under it).
+    static void CambiarColores(QLabel *arriba, QLabel *abajo);
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
     void LlenarPopup(QMenu *submenu);
     void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta);
@@ -172,6 +185,7 @@ public:
     bool SalidaAnimada = true; // tests switch the exit animation off
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;

@@ -1,0 +1,175 @@
+// The main window's own frame: resize rules, hover, the engraved links and the about box.
+#include "acerca.h"
+#include "form1.h"
+#include "fuentes.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+using namespace velotip;
+
+namespace {
+
+QColor ColorTexto(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+
+void Raton(QWidget *w, QEvent::Type tipo, QPoint p) {
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Mover(QWidget *w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TstMarco : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        AplicarSustitucionesFuentes();
+        // Small screens show a warning at start; close it.
+        connect(&cierra, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                if (!qobject_cast<TFAcercahttp *>(w))
+                    w->close();
+        });
+        cierra.start(20);
+    }
+    void init() {
+        f = new TForm1;
+        f->SalidaAnimada = false;
+        f->AbrirEnlace = [this](const QUrl &u) { abiertos << u.toString(); };
+        f->show();
+        QTest::qWait(30);
+        abiertos.clear();
+    }
+    void cleanup() { delete f; }
+
+    void sinBarraDeTitulo();
+    void reglasAlCambiarDeTamano_data();
+    void reglasAlCambiarDeTamano();
+    void anchoMinimo();
+    void resaltadoEstricto();
+    void enlacesGrabados();
+    void acercaDeRepiteLaDireccion();
+
+private:
+    TForm1 *f = nullptr;
+    QStringList abiertos;
+    QTimer cierra;
+};
+
+void TstMarco::sinBarraDeTitulo() {
+    QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f->LabelVer2->text(), QString("v6.6.3.1"));
+}
+
+void TstMarco::reglasAlCambiarDeTamano_data() {
+    QTest::addColumn<int>("ancho");
+    QTest::newRow("1024") << 1024;
+    QTest::newRow("900") << 900;
+    QTest::newRow("1600") << 1600;
+}
+
+void TstMarco::reglasAlCambiarDeTamano() {
+    QFETCH(int, ancho);
+    f->resize(ancho, f->height() + 40);
+    QCOMPARE(f->width(), ancho);
+    auto dentro = [](QWidget *forma, QWidget *panel, int b) {
+        QCOMPARE(forma->geometry(), QRect(b, b, panel->width() - 2 * b, panel->height() - 2 * b));
+    };
+    dentro(f->ShapeTitulo, f->PanelTitulo, 10);
+    dentro(f->ShapeResultados, f->PanelResultados, 10);
+    dentro(f->ShapeExplica, f->PanelExplica, 10);
+    QCOMPARE(f->PanelTitulo->width(), ancho);
+    // The clock 20 from the right and 10 above the bottom of its frame; the logo right above.
+    const QWidget *s = f->ShapeExplica;
+    QCOMPARE(s->width() - (f->LabelReloj->x() + f->LabelReloj->width()), 20);
+    QCOMPARE(s->height() - (f->LabelReloj->y() + f->LabelReloj->height()), 10);
+    QCOMPARE(f->ImageLogoFondo->y() + f->ImageLogoFondo->height(), f->LabelReloj->y());
+    // "x" one of its widths from the strip's end; "_" one of its widths before "x".
+    QCOMPARE(f->ShapeTitulo->width() - (f->LabelCerrar->x() + f->LabelCerrar->width()),
+             f->LabelCerrar->width());
+    QCOMPARE(f->LabelCerrar->x() - (f->LabelMinimizar->x() + f->LabelMinimizar->width()),
+             f->LabelMinimizar->width());
+    // The links: the web address at the right end, the mail in the middle.
+    QCOMPARE(f->PanelInferior->width() - (f->LabelWeb1->x() + f->LabelWeb1->width()), 20);
+    QCOMPARE(f->LabelCorreo1->x(), (f->PanelInferior->width() - f->LabelCorreo1->width()) / 2);
+}
+
+void TstMarco::anchoMinimo() {
+    const int minimo = f->LabelmnuAyuda->x() + f->LabelmnuAyuda->width() + 10 + 10 + 20;
+    QCOMPARE(f->LabelmnuAyuda->x() + f->ShapeTitulo->x(), 688);
+    f->resize(500, f->height());
+    QCOMPARE(f->width(), minimo);
+}
+
+void TstMarco::resaltadoEstricto() {
+    QLabel *x = f->LabelCerrar;
+    Mover(x, QPoint(3, 3));
+    QVERIFY(x->font().bold());
+    Mover(x, QPoint(0, 3)); // the first column counts as outside
+    QVERIFY(!x->font().bold());
+    Mover(x, QPoint(3, 3));
+    Mover(x, QPoint(x->width(), 3));
+    QVERIFY(!x->font().bold());
+}
+
+void TstMarco::enlacesGrabados() {
+    const QColor gris = ColorTexto(f->LabelWeb1), blanco = ColorTexto(f->LabelWeb2);
+    QVERIFY(gris != blanco);
+    Raton(f->LabelWeb1, QEvent::MouseButtonPress, {2, 2});
+    QCOMPARE(ColorTexto(f->LabelWeb1), blanco);
+    QCOMPARE(ColorTexto(f->LabelWeb2), gris);
+    Raton(f->LabelWeb1, QEvent::MouseButtonRelease, {2, 2});
+    QCOMPARE(ColorTexto(f->LabelWeb1), gris);
+    QCOMPARE(abiertos, QStringList{QString(VELOTIP_WEB_PRUEBA)});
+    // The mail pair keeps its exchanged look until the next press.
+    Raton(f->LabelCorreo1, QEvent::MouseButtonPress, {2, 2});
+    Raton(f->LabelCorreo1, QEvent::MouseButtonRelease, {2, 2});
+    QCOMPARE(ColorTexto(f->LabelCorreo1), blanco);
+    QCOMPARE(abiertos.last(), QString("mailto:") + QString(VELOTIP_CORREO_PRUEBA));
+    Raton(f->LabelCorreo1, QEvent::MouseButtonPress, {2, 2});
+    QCOMPARE(ColorTexto(f->LabelCorreo1), gris);
+    // The product name opens the site too.
+    Raton(f->Label3, QEvent::MouseButtonPress, {2, 2});
+    Raton(f->Label3, QEvent::MouseButtonRelease, {2, 2});
+    QCOMPARE(abiertos.last(), QString(VELOTIP_WEB_PRUEBA));
+}
+
+void TstMarco::acercaDeRepiteLaDireccion() {
+    TFAcercahttp acerca;
+    QStringList sonidos;
+    QList<QUrl> urls;
+    acerca.Sonar = [&](const QString &n) { sonidos << n; };
+    acerca.AbrirEnlace = [&](const QUrl &u) { urls << u; };
+    acerca.Label1->setText("ab"); // a short address keeps the test short
+    acerca.show();
+    QVERIFY(acerca.Reproduciendo());
+    QCOMPARE(acerca.Label2->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(urls.size(), 1, 5000);
+    QCOMPARE(acerca.Label2->text(), QString("ab"));
+    QCOMPARE(sonidos, (QStringList{"ACIERTO", "ACIERTO"}));
+    // 20 ms, then 130 ms after each letter: 20 + 130 × n before the site opens.
+    QCOMPARE(acerca.Esperas, (QList<int>{20, 130, 130}));
+    QCOMPARE(urls[0], QUrl(QString(VELOTIP_WEB_PRUEBA)));
+    const int mitad = QFontMetrics(acerca.Label2->font()).horizontalAdvance("b") / 2;
+    QCOMPARE(acerca.ImgFlecha->x(), acerca.Label2->x() + acerca.Label2->width() - mitad);
+    QVERIFY(acerca.LabelMensaje->text().startsWith("Este programa es de distribución gratuita.\r\n"));
+    QVERIFY(acerca.LabelMensaje->text().contains("puedes escribirme a " + QString(VELOTIP_CORREO_PRUEBA)));
+    // Each showing replays from the start.
+    acerca.hide();
+    acerca.show();
+    QCOMPARE(acerca.Label2->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(urls.size(), 2, 5000);
+}
+
+QTEST_MAIN(TstMarco)
+#include "tst_marco.moc"
