@@ -359,6 +359,21 @@ void TForm1::CrearControles() {
     connect(LabelmnuAyuda, &TEtiqueta::clicked, this,
             [this] { DesplegarSubmenu(mnuAyuda, LabelmnuAyuda); });
 
+    // What a screen reader says for the controls that are pictures or painted.
+    PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
+    imgCara->setAccessibleName(QStringLiteral("Cara de la nota"));
+    imgCara->setAccessibleDescription(QStringLiteral("Nota buena"));
+    ImgFlecha->setAccessibleName(QStringLiteral("Posición de escritura"));
+    LabelACopiar->setAccessibleName(QStringLiteral("Texto a copiar"));
+    LabelSiguiente->setAccessibleName(QStringLiteral("Línea siguiente"));
+    LabelError->setAccessibleName(QStringLiteral("Mensaje"));
+    LabelExplica->setAccessibleName(QStringLiteral("Explicación"));
+    LabelReloj->setAccessibleName(QStringLiteral("Hora"));
+    Image1->setAccessibleName(QStringLiteral("Velotip"));
+    ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));
+    PanelProgresoTotal->setAccessibleName(QStringLiteral("Progreso en el texto"));
+    PanelProgresoLinea->setAccessibleName(QStringLiteral("Progreso en la línea"));
+
     // Nothing inside the window takes the keyboard focus: every key comes to the window.
     for (QWidget *w : findChildren<QWidget *>())
         w->setFocusPolicy(Qt::NoFocus);
@@ -656,7 +671,11 @@ void TForm1::FijarError(const QString &texto) { LabelError->setText(texto); }
 
 void TForm1::LimpiarEscrito() { PBEscrito->update(); }
 
-void TForm1::PintarEscrito() { PBEscrito->update(); }
+void TForm1::PintarEscrito() {
+    PBEscrito->update();
+    // The typed row is painted: a screen reader reads what was typed from its description.
+    PBEscrito->setAccessibleDescription(LetrasEscritas(Estado.Escrito));
+}
 
 void TForm1::ColocarFlecha(int desplazamiento) {
     ImgFlecha->move(PBEscrito->x() + desplazamiento, ImgFlecha->y());
@@ -695,6 +714,9 @@ void TForm1::MostrarEstadisticas() {
     if (t.HayLinea) {
         imgCara->setVisible(true);
         imgCara->setPixmap(Cara(t.Cara));
+        imgCara->setAccessibleDescription(t.Cara == TCara::Triste   ? QStringLiteral("Nota baja")
+                                          : t.Cara == TCara::Normal ? QStringLiteral("Nota regular")
+                                                                    : QStringLiteral("Nota buena"));
         FResultados->FijarNota(t.Calificacion);
     }
 }
