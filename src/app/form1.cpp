@@ -65,14 +65,18 @@ QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {
     return l;
 }
 
-QPixmap Cara(TCara cara) {
+// The three faces, drawn once: the statistics change the face after every keystroke.
+const QPixmap &Cara(TCara cara) {
+    static const QPixmap triste = QIcon(QStringLiteral(":/pictures/cara_triste.svg")).pixmap(16, 15);
+    static const QPixmap normal = QIcon(QStringLiteral(":/pictures/cara_normal.svg")).pixmap(16, 15);
+    static const QPixmap sonrie = QIcon(QStringLiteral(":/pictures/cara_sonrie.svg")).pixmap(16, 15);
     switch (cara) {
     case TCara::Triste:
-        return QIcon(QStringLiteral(":/pictures/cara_triste.svg")).pixmap(16, 15);
+        return triste;
     case TCara::Normal:
-        return QIcon(QStringLiteral(":/pictures/cara_normal.svg")).pixmap(16, 15);
+        return normal;
     default:
-        return QIcon(QStringLiteral(":/pictures/cara_sonrie.svg")).pixmap(16, 15);
+        return sonrie;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "disposicion_lineas.h"
 
+#include <algorithm>
+
 namespace velotip {
 
 QStringView Recortar(QStringView texto) {
@@ -51,12 +53,33 @@ void PrepararLineas(QStringList &Lineas) {
 
 int LongitudSegmento(QStringView TextoAPartir, const TCorteLinea &corte) {
     const qsizetype n = TextoAPartir.size();
-    qsizetype corteEn = n + 1; // 1-based cut position; length + 1 when everything fits
-    for (qsizetype i = 1; i <= n; ++i) {
-        if (corte.Medir(TextoAPartir.left(i)) >= corte.AnchoMarco) {
-            corteEn = i;
+    // The cut position is the first i (1-based) whose prefix of i characters is as wide as the
+    // frame or wider; length + 1 when everything fits. Adding a character never makes a text
+    // narrower, so the first such prefix is found by doubling and then halving, measuring a few
+    // prefixes near the frame's width instead of every one of them.
+    auto llega = [&](qsizetype i) { return corte.Medir(TextoAPartir.left(i)) >= corte.AnchoMarco; };
+    qsizetype corteEn = n + 1;
+    qsizetype bajo = 0; // a prefix known to fit (0 always does)
+    qsizetype alto = 0; // a prefix known to reach the frame, or 0 while none is known
+    for (qsizetype paso = 16;; paso *= 2) {
+        const qsizetype i = std::min(bajo + paso, n);
+        if (llega(i)) {
+            alto = i;
             break;
         }
+        bajo = i;
+        if (i == n)
+            break;
+    }
+    if (alto > 0) {
+        while (alto - bajo > 1) {
+            const qsizetype medio = bajo + (alto - bajo) / 2;
+            if (llega(medio))
+                alto = medio;
+            else
+                bajo = medio;
+        }
+        corteEn = alto;
     }
     qsizetype largo = corteEn - 1;
     if (corte.NoRomperPalabras && corteEn <= n && TextoAPartir[corteEn - 1] != u' ') {
