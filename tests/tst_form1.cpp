@@ -2,6 +2,8 @@
 // pop-up copies of the menus, the options and the end of a text.
 #include "dialogo_fuentes.h"
 #include "form1.h"
+#include "manos.h"
+#include "teclado.h"
 #include "fuentes.h"
 #include "resultados.h"
 
@@ -77,6 +79,7 @@ private slots:
     void ventanaModalParaElTemporizador();
     void anchoMinimo();
     void verOcultarResultados();
+    void guiasSiguenLaPractica();
     void fuenteCancelada();
     void fuenteMayorEmpiezaEnLaSiguiente();
 
@@ -311,6 +314,31 @@ void TstForm1::verOcultarResultados() {
     // The texts were refreshed first: the count shows.
     QCOMPARE(f->LabelNLinea->text(), QString("Línea nº 1 de 27"));
     QCOMPARE(f->LabelNAciertos->text(), QString("Nº de aciertos: 5 (100%)"));
+}
+
+void TstForm1::guiasSiguenLaPractica() {
+    f->mnuTeclado->trigger();
+    f->mnuManos->trigger();
+    QVERIFY(f->FTeclado->isVisible());
+    QVERIFY(f->fManos->isVisible());
+    const QChar primera = f->Estado.LineaActual[0];
+    QCOMPARE(f->FTeclado->TeclaParpadeo(), primera);
+    Teclear(f, QString(primera));
+    QCOMPARE(f->FTeclado->TeclaParpadeo(), f->Estado.LineaActual[1]);
+    QVERIFY(!CirculosDe(f->Estado.LineaActual[1]).isEmpty());
+    // The keypad pack puts both guides in keypad mode; the others take it back.
+    f->mnuTecladoNumerico->trigger();
+    QVERIFY(f->FTeclado->ModoNumerico());
+    QVERIFY(f->fManos->ModoDerecha());
+    f->mnuCursoBruto->trigger();
+    QVERIFY(!f->FTeclado->ModoNumerico());
+    QVERIFY(!f->fManos->ModoDerecha());
+    // Closing a guide by itself unticks its option; the menu item closes and opens it.
+    f->FTeclado->close();
+    QVERIFY(!f->mnuTeclado->isChecked());
+    f->mnuManos->trigger();
+    QVERIFY(!f->fManos->isVisible());
+    QVERIFY(!f->mnuManos->isChecked());
 }
 
 void TstForm1::fuenteCancelada() {

@@ -10,9 +10,11 @@
 #include "estadisticas.h"
 #include "fuentes.h"
 #include "marco.h"
+#include "manos.h"
 #include "mensajes.h"
 #include "resultados.h"
 #include "sonido.h"
+#include "teclado.h"
 #include "usuarios.h"
 
 #include <QActionGroup>
@@ -146,6 +148,14 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
         d.Usuario = LabelUsuario->text();
         return d;
     });
+    FTeclado = new TFTeclado(this);
+    fManos = new TfManos(this);
+    FTeclado->Destino = this;
+    fManos->Destino = this;
+    FTeclado->Manos = fManos;
+    // Closing a guide by its own box unticks its option.
+    connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
+    connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
     FUsuarios = new TFUsuarios(this);
     FAcercahttp = new TFAcercahttp(this);
     FConsejos = new TFConsejos(this);
@@ -456,11 +466,10 @@ void TForm1::CrearMenu() {
         QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"), false,
         &TForm1::mnuNoLetrasEspecialesClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
-    // The guide windows come with their own module; until then these stay unavailable.
-    mnuManos = Orden(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"), nullptr);
-    mnuManos->setCheckable(true);
-    mnuTeclado = Orden(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"), nullptr);
-    mnuTeclado->setCheckable(true);
+    mnuManos = Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"), false,
+                      &TForm1::mnuManosClick);
+    mnuTeclado = Opcion(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"), false,
+                        &TForm1::mnuTecladoClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
     mnuTecladoColorines = Opcion(mnuOpciones, "mnuTecladoColorines",
                                  QStringLiteral("Diferenciar teclas de cada dedo con colores"),
@@ -689,8 +698,38 @@ void TForm1::MostrarFlecha(bool visible) { ImgFlecha->setVisible(visible); }
 
 void TForm1::SonarRecurso(const QString &NombreRecurso) { velotip::SonarRecurso(NombreRecurso); }
 
-void TForm1::GuiarTecla(QChar) {
-    // The keyboard and hands guides are driven from here once they exist.
+void TForm1::GuiarTecla(QChar siguiente) {
+    const bool colorines = mnuTecladoColorines->isChecked();
+    if (mnuManos->isChecked())
+        fManos->MarcarDedo(siguiente, colorines);
+    if (mnuTeclado->isChecked())
+        FTeclado->IluminarTecla(siguiente, colorines);
+}
+
+QChar TForm1::CaracterSiguiente() const {
+    if (Estado.PosEnLinea < 1 || Estado.PosEnLinea > Estado.LineaActual.size())
+        return QChar(0);
+    return Estado.LineaActual[Estado.PosEnLinea - 1];
+}
+
+void TForm1::mnuManosClick() {
+    if (mnuManos->isChecked()) {
+        fManos->show();
+        fManos->Colocar(frameGeometry(), FTeclado->isVisible() ? FTeclado->frameGeometry() : QRect());
+        fManos->MarcarDedo(CaracterSiguiente(), mnuTecladoColorines->isChecked());
+    } else {
+        fManos->close();
+    }
+}
+
+void TForm1::mnuTecladoClick() {
+    if (mnuTeclado->isChecked()) {
+        FTeclado->show();
+        FTeclado->Colocar(frameGeometry());
+        FTeclado->IluminarTecla(CaracterSiguiente(), mnuTecladoColorines->isChecked());
+    } else {
+        FTeclado->close();
+    }
 }
 
 void TForm1::ActivarTimerPPM(bool activo) {
@@ -855,9 +894,15 @@ void TForm1::SeleccionarPack(int pack) {
     Curso.CopiarPack(pack);
     CrearMenuLecciones();
     CargarLeccion(0);
+    FTeclado->ModoTecladoNumerico(false);
+    fManos->ModoManoDerecha(false);
     FijarBloqNum(false);
-    if (pack == plTecladoNumerico)
+    if (pack == plTecladoNumerico) {
+        FTeclado->ModoTecladoNumerico(true);
+        fManos->ModoManoDerecha(true);
         FijarBloqNum(true);
+    }
+    GuiarTecla(CaracterSiguiente());
 }
 
 // ---- Options ------------------------------------------------------------------------------
@@ -1279,7 +1324,12 @@ void TForm1::showEvent(QShowEvent *e) {
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     const int anchoPantalla = screen() ? screen()->geometry().width() : 0;
-    if (anchoPantalla <= 800) {
+    if (anchoPantalla > 800) {
+        // Both options are off at start: these open the keyboard and the hands under the window.
+        mnuTeclado->trigger();
+        mnuManos->trigger();
+        FTeclado->Colocar(frameGeometry()); // now that the hands are there to centre both
+    } else {
         QTimer::singleShot(0, this, [] {
             MostrarMensaje(QStringLiteral("La resolución de la pantalla es demasiado baja.\r\n"
                                           "Se recomienda un resolución de 1024x768"),
@@ -1311,22 +1361,38 @@ void TForm1::AnimacionSalida(int cual) {
     QElapsedTimer reloj;
     reloj.start();
     const qint64 limite = 4000; // never keep a closing program on screen for long
+    // The three windows move together, shown or hidden.
+    const std::initializer_list<QWidget *> ventanas = {this, fManos, FTeclado};
+    auto mover = [&](int dx, int dy) {
+        for (QWidget *w : ventanas)
+            w->move(w->x() + dx, w->y() + dy);
+    };
+    auto alguna = [&](auto condicion) {
+        for (QWidget *w : ventanas)
+            if (condicion(w))
+                return true;
+        return false;
+    };
     switch (cual) {
-    case 0:
-        while (y() < pantalla.bottom() && reloj.elapsed() < limite) {
-            move(x(), y() + 10);
+    case 0: // slide down
+        while (alguna([&](QWidget *w) { return w->y() < pantalla.bottom(); }) &&
+               reloj.elapsed() < limite) {
+            mover(0, 10);
             paso();
         }
         break;
-    case 1:
+    case 1: // shrink
+        FTeclado->hide();
+        fManos->hide();
         while (height() > 50 && reloj.elapsed() < limite) {
-            setGeometry(x() + 20, y() + 20, std::max(width() - 40, 1), height() - 40);
+            setGeometry(x() + 20, y() + 20, std::max(width() - 40, AnchoMinimo()), height() - 40);
             paso();
         }
         break;
-    default:
-        while (x() < pantalla.right() && reloj.elapsed() < limite) {
-            move(x() + 10, y());
+    default: // slide right
+        while (alguna([&](QWidget *w) { return w->x() < pantalla.right(); }) &&
+               reloj.elapsed() < limite) {
+            mover(10, 0);
             paso();
         }
         break;

@@ -19,6 +19,8 @@ class TFResultados;
 class TFConsejos;
 class TFUsuarios;
 class TFAcercahttp;
+class TFTeclado;
+class TfManos;
 class TArrastre;
 class TBordes;
 struct TDatosUsuario;
@@ -88,6 +90,8 @@ public:
     TFConsejos *FConsejos = nullptr;
     TFUsuarios *FUsuarios = nullptr;
     TFAcercahttp *FAcercahttp = nullptr;
+    TFTeclado *FTeclado = nullptr;
+    TfManos *fManos = nullptr;
     TArrastre *Arrastre = nullptr;
     TBordes *Bordes = nullptr;
     // Opens a web address or a mail message; tests replace it.
@@ -123,6 +127,10 @@ public:
     void mnuConsejosClick();
     void mnuConsejosGeneralesClick();
     void mnuSalirClick();
+    void mnuManosClick();
+    void mnuTecladoClick();
+    // The character the guides must show: the next one to type, or NUL.
+    QChar CaracterSiguiente() const;
     // Users and their progress.
     void mnuGuardarUsuarioClick(int tag);
     void mnuAbrirUsuarioClick();

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ventana_guia.h"
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+namespace velotip {
+
+enum class Mano { Izquierda, Derecha, Ambas };
+
+// One key of the on-screen keyboard.
+struct TDatosTecla {
+    const char *Nombre;
+    bool Numerico;                 // on the keypad panel rather than the main block
+    int Izq, Arriba, Ancho, Alto;  // inside its panel
+    TFigura::Forma forma;
+    Dedo dedo;
+    Mano mano;                     // the keypad is typed with the right hand
+    const char16_t *Caracteres;    // the characters that light it
+    const char16_t *Rotulo;        // "\r" starts the second line, "&&" shows one "&"
+    int Pixeles;                   // caption size, Arial
+    bool Negrita;
+};
+
+inline constexpr int NumTeclas = 77;
+inline constexpr int PrimeraTeclaNumerica = 60;
+
+const std::array<TDatosTecla, NumTeclas> &Teclas();
+
+// Index of the key with that name, -1 when there is none.
+int IndiceTecla(const char *nombre);
+
+// The keys lit for the character c: the keys it is typed with on both panels, Shift for the
+// capital letters and the accent key for the accented vowels. Sorted.
+QList<int> TeclasDe(QChar c);
+
+// The text a key caption shows.
+QString TextoRotulo(const char16_t *rotulo);
+
+// A Spanish PC keyboard in a small tool window. Each key shows its finger's colour; the keys
+// for the next character blink. In the numeric-keypad pack only the keypad is shown.
+class TFTeclado : public TVentanaGuia {
+    Q_OBJECT
+public:
+    explicit TFTeclado(QWidget *padre = nullptr);
+
+    // Paints the keyboard and lights the keys for c. NUL stops the blink; ÿ is the dark
+    // phase of the blink and leaves the blinking character alone.
+    void IluminarTecla(QChar c, bool colorines);
+    // Every key in its finger colour, or every key plain.
+    void ColorearTeclas(bool colorines);
+    void ModoTecladoNumerico(bool activo);
+    // Under the main window; the hands window (`Manos`) is counted in for centring.
+    void Colocar(const QRect &ventanaPrincipal);
+
+    // The hands window, whose width the placement leaves room for.
+    QWidget *Manos = nullptr;
+    // Read at every blink so that a change of the colour option shows at once; without it
+    // the last value given to IluminarTecla is used.
+    std::function<bool()> OpcionColores;
+
+    // One step of the blink (run every 300 ms by the timer).
+    void Timer1Timer();
+
+    QColor ColorTecla(int i) const { return Formas[i]->Brush(); }
+    TFigura *FormaTecla(int i) const { return Formas[i]; }
+    QColor ColorParche() const;
+    QString RotuloTecla(int i) const { return Rotulos[i]->text(); }
+    QChar TeclaParpadeo() const { return teclaParpadeo; }
+    bool Parpadeando() const { return Timer1.isActive(); }
+    bool ModoNumerico() const { return !PanelTecladoN->isHidden(); }
+
+    QWidget *PanelTeclado;
+    QWidget *PanelTecladoN;
+    QLabel *LabelIntrotapar;  // hides the seam of the L-shaped Enter key
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void ColorearTodas(const QColor &color);
+    void PonerColor(int i, const QColor &color);
+
+    QList<TFigura *> Formas;
+    QList<QLabel *> Rotulos;
+    QTimer Timer1;
+    QChar teclaParpadeo{0};
+    bool faseParpadeo = false;
+    bool ultimosColores = true;
+};
+
+} // namespace velotip

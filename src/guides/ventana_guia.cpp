@@ -1,0 +1,229 @@
+#include "ventana_guia.h"
+
+#include "cursores.h"
+#include "fuentes.h"
+#include "marco.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace velotip {
+
+namespace {
+constexpr int kBorde = 1;       // the thin border around the client area
+constexpr int kAltoTira = 17;   // caption strip, and the side of the close box
+} // namespace
+
+QColor ColorDedo(Dedo dedo) {
+    switch (dedo) {
+    case Dedo::Menique:
+        return QColor(0xC6, 0xDF, 0xC6);
+    case Dedo::Anular:
+        return QColor(0xA5, 0xCB, 0xF7);
+    case Dedo::Corazon:
+        return QColor(0xF5, 0xC9, 0x6C);
+    case Dedo::Indice:
+        return QColor(0xC7, 0xB6, 0xD3);
+    case Dedo::Pulgar:
+        return QColor(0xF4, 0xAE, 0xB4);
+    }
+    return ColorTeclaNormal;
+}
+
+// ---------------------------------------------------------------------------
+
+TFigura::TFigura(QWidget *padre, Forma f) : QWidget(padre), forma(f) {}
+
+void TFigura::PonerBrush(const QColor &color) {
+    if (color == relleno)
+        return;
+    relleno = color;
+    update();
+}
+
+void TFigura::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(relleno);
+    QRectF caja(rect());
+    if (forma == Cuadrado || forma == Circulo) {
+        const qreal lado = qMin(caja.width(), caja.height());
+        caja = QRectF(caja.center().x() - lado / 2, caja.center().y() - lado / 2, lado, lado);
+    }
+    caja.adjust(0.5, 0.5, -0.5, -0.5);
+    if (forma == Circulo) {
+        p.drawEllipse(caja);
+    } else {
+        // Corners rounded by an eighth of the shorter side.
+        const qreal radio = qMin(width(), height()) / 8.0;
+        p.drawRoundedRect(caja, radio, radio);
+    }
+}
+
+void TFigura::mousePressEvent(QMouseEvent *e) { e->accept(); }
+
+// ---------------------------------------------------------------------------
+
+TDibujo::TDibujo(QWidget *padre, const QString &recurso)
+    : QWidget(padre), svg(new QSvgRenderer(recurso, this)) {}
+
+void TDibujo::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    svg->render(&p, QRectF(rect()));
+}
+
+void TDibujo::mousePressEvent(QMouseEvent *e) { e->accept(); }
+
+// ---------------------------------------------------------------------------
+
+TCajaCerrar::TCajaCerrar(QWidget *padre) : QLabel(QStringLiteral("x"), padre) {
+    setAlignment(Qt::AlignCenter);
+    setCursor(CursorApuntando());
+    new TResaltado(this);
+}
+
+void TCajaCerrar::mousePressEvent(QMouseEvent *e) {
+    if (e->button() == Qt::LeftButton)
+        apretada = true;
+    e->accept();
+}
+
+void TCajaCerrar::mouseReleaseEvent(QMouseEvent *e) {
+    const bool clic =
+        apretada && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        apretada = false;
+    e->accept();
+    if (clic)
+        emit pulsada();
+}
+
+// ---------------------------------------------------------------------------
+
+TVentanaGuia::TVentanaGuia(QWidget *padre, const QString &titulo, QSize cliente)
+    : QWidget(padre, Qt::Tool | Qt::FramelessWindowHint), arrastre(new TArrastre(this)) {
+    setWindowTitle(titulo);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Cliente = new QWidget(this);
+    Cliente->setAutoFillBackground(true);
+    QPalette fondo = Cliente->palette();
+    fondo.setColor(QPalette::Window, ColorPanelGuia);
+    Cliente->setPalette(fondo);
+    Cliente->setGeometry(QRect(QPoint(kBorde, kBorde), cliente));
+
+    Panel1 = new QLabel(titulo, Cliente);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setFont(Fuente(QStringLiteral("MS Sans Serif"), 13));
+    QPalette tira = Panel1->palette();
+    tira.setColor(QPalette::Window, ColorTira);
+    tira.setColor(QPalette::WindowText, Qt::white);
+    Panel1->setPalette(tira);
+    Arrastrable(Panel1);
+
+    PanelCerrar = new TCajaCerrar(Panel1);
+    PanelCerrar->setFont(Panel1->font());
+    PanelCerrar->setPalette(tira);
+    connect(PanelCerrar, &TCajaCerrar::pulsada, this, &QWidget::close);
+
+    setFixedSize(cliente + QSize(2 * kBorde, 2 * kBorde));
+    PonerAnchoCliente(cliente.width());
+}
+
+void TVentanaGuia::PonerAnchoCliente(int ancho) {
+    const int alto = Cliente->height();
+    Cliente->resize(ancho, alto);
+    Panel1->setGeometry(0, 0, ancho, kAltoTira);
+    PanelCerrar->setGeometry(ancho - kAltoTira, 0, kAltoTira, kAltoTira);
+    setFixedSize(ancho + 2 * kBorde, alto + 2 * kBorde);
+}
+
+void TVentanaGuia::Arrastrable(QWidget *superficie) { arrastre->Agregar(superficie); }
+
+bool TVentanaGuia::PuedeColocar() {
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+void TVentanaGuia::keyPressEvent(QKeyEvent *e) {
+    if (Destino)
+        QCoreApplication::sendEvent(Destino, e);
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TVentanaGuia::keyReleaseEvent(QKeyEvent *e) {
+    if (Destino)
+        QCoreApplication::sendEvent(Destino, e);
+    else
+        QWidget::keyReleaseEvent(e);
+}
+
+void TVentanaGuia::inputMethodEvent(QInputMethodEvent *e) {
+    if (Destino)
+        QCoreApplication::sendEvent(Destino, e);
+    else
+        QWidget::inputMethodEvent(e);
+}
+
+QVariant TVentanaGuia::inputMethodQuery(Qt::InputMethodQuery consulta) const {
+    switch (consulta) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return QRect(Panel1->geometry().bottomLeft(), QSize(1, 1));
+    case Qt::ImHints:
+        return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    default:
+        return QWidget::inputMethodQuery(consulta);
+    }
+}
+
+void TVentanaGuia::closeEvent(QCloseEvent *e) {
+    const bool estabaAbierta = isVisible();
+    QWidget::closeEvent(e);
+    if (estabaAbierta && e->isAccepted())
+        emit cerrado();
+}
+
+void TVentanaGuia::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------------------
+
+QPoint PosicionTeclado(const QRect &principal, QSize teclado, int anchoManos,
+                       const QRect &pantalla) {
+    int arriba = principal.top() + principal.height() + 1;
+    if (arriba + teclado.height() > pantalla.top() + pantalla.height())
+        arriba = pantalla.top() + pantalla.height() - teclado.height();
+    // Integer division truncates towards zero, as the layout expects.
+    int izquierda = (pantalla.width() - teclado.width() - anchoManos) / 2 - 1;
+    if (izquierda < 0)
+        izquierda = 0;
+    return QPoint(pantalla.left() + izquierda, arriba);
+}
+
+QPoint PosicionManos(const QRect &principal, QSize manos, int anchoTeclado,
+                     const QRect &pantalla) {
+    int arriba = principal.top() + principal.height() + 1;
+    if (arriba + manos.height() > pantalla.top() + pantalla.height())
+        arriba = pantalla.top() + pantalla.height() - manos.height();
+    int izquierda = (pantalla.width() - manos.width() - anchoTeclado) / 2 + anchoTeclado + 1;
+    if (izquierda + manos.width() > pantalla.width())
+        izquierda = pantalla.width() - manos.width();
+    return QPoint(pantalla.left() + izquierda, arriba);
+}
+
+} // namespace velotip

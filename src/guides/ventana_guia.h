@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace velotip {
+
+class TArrastre;
+
+// The fingers, for their colours. The keyboard and the hands use the same ones.
+enum class Dedo { Menique, Anular, Corazon, Indice, Pulgar };
+
+QColor ColorDedo(Dedo dedo);
+
+// Every key or circle when the finger colours are off.
+inline const QColor ColorTeclaNormal{0xDE, 0xE7, 0xF7};
+// The key that comes next.
+inline const QColor ColorResaltado{0x00, 0xFF, 0xFF};
+// Every key right after the keyboard is shown.
+inline const QColor ColorPlateado{0xC0, 0xC0, 0xC0};
+// Background of the key and hand panels.
+inline const QColor ColorPanelGuia{0xEF, 0xEB, 0xDE};
+// The caption strip.
+inline const QColor ColorTira{0x00, 0x65, 0x9C};
+
+// A filled shape outlined with a thin black pen: a key (rounded rectangle, or rounded square
+// centred in its box) or a finger circle.
+class TFigura : public QWidget {
+    Q_OBJECT
+public:
+    enum Forma { Cuadrado, Rectangulo, Circulo };
+    TFigura(QWidget *padre, Forma forma);
+
+    QColor Brush() const { return relleno; }
+    void PonerBrush(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    Forma forma;
+    QColor relleno = Qt::white;
+};
+
+// A vector picture drawn at the size of the widget.
+class TDibujo : public QWidget {
+    Q_OBJECT
+public:
+    TDibujo(QWidget *padre, const QString &recurso);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    QSvgRenderer *svg;
+};
+
+// The "x" of the caption strip: reports a click released inside it.
+class TCajaCerrar : public QLabel {
+    Q_OBJECT
+public:
+    explicit TCajaCerrar(QWidget *padre);
+
+signals:
+    void pulsada();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool apretada = false;
+};
+
+// The frame both guide windows share: no system caption, a thin border, a blue strip on top
+// that moves the window, the close box at its right end. Keys and composed characters typed
+// while a guide has the focus go on to `Destino`, so the practice does not stop.
+class TVentanaGuia : public QWidget {
+    Q_OBJECT
+public:
+    TVentanaGuia(QWidget *padre, const QString &titulo, QSize cliente);
+
+    // The main window, which judges the keys.
+    QWidget *Destino = nullptr;
+
+    QWidget *Cliente;    // the client area, inside the border
+    QLabel *Panel1;      // the caption strip
+    TCajaCerrar *PanelCerrar;
+
+    QSize TamanoCliente() const { return Cliente->size(); }
+
+signals:
+    // The window has been closed (by its "x" or otherwise).
+    void cerrado();
+
+protected:
+    void PonerAnchoCliente(int ancho);
+    // Presses on `superficie` move the window.
+    void Arrastrable(QWidget *superficie);
+    // Whether placing windows is in our hands (it is not on Wayland).
+    static bool PuedeColocar();
+
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+    bool focusNextPrevChild(bool) override { return false; }
+    void closeEvent(QCloseEvent *e) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    TArrastre *arrastre;
+};
+
+// Where the keyboard goes: just under the main window (or against the bottom of the screen),
+// and so far left that it and the hands window, 2 pixels apart, are centred on the screen.
+// Sizes are outer sizes.
+QPoint PosicionTeclado(const QRect &principal, QSize teclado, int anchoManos,
+                       const QRect &pantalla);
+
+// Where the hands window goes: at the same height, 2 pixels right of the keyboard, kept
+// inside the screen.
+QPoint PosicionManos(const QRect &principal, QSize manos, int anchoTeclado,
+                     const QRect &pantalla);
+
+} // namespace velotip

@@ -1,0 +1,484 @@
+// The keyboard and hands guides: which keys light up and which fingers are marked for a
+// character, the blink, the colours, the modes, placement, the close box and key forwarding.
+
+#include "fuentes.h"
+#include "manos.h"
+#include "teclado.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace velotip;
+
+namespace {
+
+// Stands in for the main window: records what reaches it.
+class Receptor : public QWidget {
+public:
+    QStringList recibido;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override {
+        recibido << QStringLiteral("pulsa:%1:%2").arg(e->key()).arg(e->text());
+    }
+    void keyReleaseEvent(QKeyEvent *e) override {
+        recibido << QStringLiteral("suelta:%1").arg(e->key());
+    }
+    void inputMethodEvent(QInputMethodEvent *e) override {
+        recibido << QStringLiteral("compone:%1").arg(e->commitString());
+    }
+};
+
+QStringList NombresTeclas(const QList<int> &indices) {
+    QStringList nombres;
+    for (int i : indices)
+        nombres << QString::fromLatin1(Teclas()[i].Nombre);
+    nombres.sort();
+    return nombres;
+}
+
+// The keys the window shows in the highlight colour.
+QStringList TeclasIluminadas(const TFTeclado &t) {
+    QList<int> lit;
+    for (int i = 0; i < NumTeclas; ++i)
+        if (t.ColorTecla(i) == ColorResaltado)
+            lit << i;
+    return NombresTeclas(lit);
+}
+
+// "Shape4=f" for each circle on show, in circle order.
+QStringList CirculosMostrados(const TfManos &m) {
+    QStringList mostrados;
+    for (int i = 0; i < NumCirculos; ++i)
+        if (m.CirculoVisible(i))
+            mostrados << QStringLiteral("%1=%2").arg(QLatin1String(Circulos()[i].Nombre),
+                                                     m.TextoEtiqueta(i));
+    return mostrados;
+}
+
+std::unique_ptr<TVentanaGuia> CrearGuia(const QString &cual) {
+    if (cual == QLatin1String("teclado"))
+        return std::make_unique<TFTeclado>();
+    return std::make_unique<TfManos>();
+}
+
+} // namespace
+
+class TestGuias : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AplicarSustitucionesFuentes(); }
+
+    void teclasIluminadas_data();
+    void teclasIluminadas();
+    void blancoSinColores();
+    void nulDetieneParpadeo();
+    void parpadeo();
+    void plateadoAlMostrar();
+    void enterEsUnaSolaTecla();
+    void rotulos_data();
+    void rotulos();
+    void modoNumerico();
+
+    void circulos_data();
+    void circulos();
+    void circulosSinColores();
+    void circulosSobreLosDedos();
+    void modoManoDerecha();
+
+    void colocacion_data();
+    void colocacion();
+    void cerrarConLaX_data();
+    void cerrarConLaX();
+    void teclasAlDestino_data();
+    void teclasAlDestino();
+};
+
+// ---------------------------------------------------------------------------
+// Keyboard
+
+void TestGuias::teclasIluminadas_data() {
+    QTest::addColumn<QChar>("caracter");
+    QTest::addColumn<QStringList>("teclas");
+    const auto fila = [](const char *nombre, QChar c, QStringList teclas) {
+        teclas.sort();
+        QTest::newRow(nombre) << c << teclas;
+    };
+    fila("a", u'a', {"Shapea"});
+    fila("A con May derecha", u'A', {"Shapea", "Shapemayder"});
+    fila("Ñ con May izquierda", u'Ñ', {"Shapeenie", "Shapemayizq"});
+    fila("é con tecla de acento", u'é', {"Shapee", "Shapedieresis"});
+    fila("É con acento y May", u'É', {"Shapee", "Shapedieresis", "Shapemayder"});
+    fila("Ú con acento y May izquierda", u'Ú', {"Shapeu", "Shapedieresis", "Shapemayizq"});
+    fila("! sin May", u'!', {"Shape1"});
+    fila("arroba sin AltGr", u'@', {"Shape2"});
+    fila("7 en ambos bloques", u'7', {"Shape7", "Shape7N"});
+    fila("punto en ambos bloques", u'.', {"Shapedospuntos", "ShapePuntoN"});
+    fila("Intro entero", QChar(13), {"Shapeintro1", "Shapeintro2", "ShapeIntroN"});
+    fila("código de May", QChar(16), {"Shapemayizq", "Shapemayder"});
+    fila("código de Alt", QChar(18), {"Shapealtizq", "Shapealtder"});
+    fila("espacio", u' ', {"Shapeespacio"});
+    fila("ç como Ç", QChar(0xE7), {"Shapecierrallave"});
+    fila("fase oscura", QChar(0xFF), {});
+    fila("carácter sin tecla", u'€', {});
+}
+
+void TestGuias::teclasIluminadas() {
+    QFETCH(QChar, caracter);
+    QFETCH(QStringList, teclas);
+    QCOMPARE(NombresTeclas(TeclasDe(caracter)), teclas);
+
+    TFTeclado t;
+    t.IluminarTecla(caracter, true);
+    QCOMPARE(TeclasIluminadas(t), teclas);
+    // The rest keep their finger colour.
+    for (int i = 0; i < NumTeclas; ++i)
+        if (!teclas.contains(QLatin1String(Teclas()[i].Nombre)))
+            QCOMPARE(t.ColorTecla(i), ColorDedo(Teclas()[i].dedo));
+}
+
+void TestGuias::blancoSinColores() {
+    TFTeclado t;
+    t.IluminarTecla(u'A', false);
+    QCOMPARE(TeclasIluminadas(t), (QStringList{"Shapea", "Shapemayder"}));
+    for (int i = 0; i < NumTeclas; ++i) {
+        if (i == IndiceTecla("Shapea") || i == IndiceTecla("Shapemayder"))
+            continue;
+        QCOMPARE(t.ColorTecla(i), QColor(0xDE, 0xE7, 0xF7));
+    }
+    QCOMPARE(t.ColorParche(), QColor(0xDE, 0xE7, 0xF7));
+
+    t.ColorearTeclas(true);
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapef")), QColor(0xC7, 0xB6, 0xD3));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapek")), QColor(0xF5, 0xC9, 0x6C));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapel")), QColor(0xA5, 0xCB, 0xF7));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapeenie")), QColor(0xC6, 0xDF, 0xC6));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapeespacio")), QColor(0xF4, 0xAE, 0xB4));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shape0N")), QColor(0xF4, 0xAE, 0xB4));
+    QCOMPARE(t.ColorParche(), QColor(0xC6, 0xDF, 0xC6));
+}
+
+void TestGuias::nulDetieneParpadeo() {
+    TFTeclado t;
+    t.IluminarTecla(u'a', true);
+    QVERIFY(t.Parpadeando());
+    QCOMPARE(t.TeclaParpadeo(), QChar(u'a'));
+
+    // The dark phase keeps the timer and the blinking character.
+    t.IluminarTecla(QChar(0xFF), true);
+    QVERIFY(t.Parpadeando());
+    QCOMPARE(t.TeclaParpadeo(), QChar(u'a'));
+
+    t.IluminarTecla(QChar(0), true);
+    QVERIFY(!t.Parpadeando());
+    QVERIFY(TeclasIluminadas(t).isEmpty());
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapea")), ColorDedo(Dedo::Menique));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapeespacio")), ColorDedo(Dedo::Pulgar));
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shape5N")), ColorDedo(Dedo::Corazon));
+
+    // The next character starts it again.
+    t.IluminarTecla(u'b', true);
+    QVERIFY(t.Parpadeando());
+    QCOMPARE(t.TeclaParpadeo(), QChar(u'b'));
+}
+
+void TestGuias::parpadeo() {
+    TFTeclado t;
+    bool colores = true;
+    t.OpcionColores = [&colores] { return colores; };
+    t.IluminarTecla(u'g', true);
+    const int g = IndiceTecla("Shapeg");
+
+    // Lit, dark, lit: each step of the timer swaps the phase.
+    t.Timer1Timer();
+    QCOMPARE(t.ColorTecla(g), ColorResaltado);
+    t.Timer1Timer();
+    QCOMPARE(t.ColorTecla(g), ColorDedo(Dedo::Indice));
+    QVERIFY(t.Parpadeando());
+    t.Timer1Timer();
+    QCOMPARE(t.ColorTecla(g), ColorResaltado);
+
+    // The colour option is read at every step.
+    colores = false;
+    t.Timer1Timer();
+    QCOMPARE(t.ColorTecla(g), ColorTeclaNormal);
+    QCOMPARE(t.ColorTecla(IndiceTecla("Shapea")), ColorTeclaNormal);
+
+    // A new keyboard blinks nothing yet: its first step paints the base colours and stops.
+    TFTeclado nuevo;
+    QVERIFY(nuevo.Parpadeando());
+    nuevo.Timer1Timer();
+    QVERIFY(!nuevo.Parpadeando());
+    QVERIFY(TeclasIluminadas(nuevo).isEmpty());
+    QCOMPARE(nuevo.ColorTecla(g), ColorDedo(Dedo::Indice));
+}
+
+void TestGuias::plateadoAlMostrar() {
+    TFTeclado t;
+    t.IluminarTecla(u'q', true);
+    t.show();
+    for (int i = 0; i < NumTeclas; ++i)
+        QCOMPARE(t.ColorTecla(i), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(t.ColorParche(), QColor(0xC0, 0xC0, 0xC0));
+    t.IluminarTecla(u'q', true);
+    QCOMPARE(TeclasIluminadas(t), QStringList{"Shapeq"});
+}
+
+void TestGuias::enterEsUnaSolaTecla() {
+    TFTeclado t;
+    t.IluminarTecla(QChar(13), true);
+    QCOMPARE(t.ColorParche(), ColorResaltado);
+    t.IluminarTecla(u'x', true);
+    QCOMPARE(t.ColorParche(), ColorDedo(Dedo::Menique));
+
+    // The patch covers the line between the two parts, inside the lower one, and stands over
+    // both shapes.
+    const QRect parche = t.LabelIntrotapar->geometry();
+    const TDatosTecla &arriba = Teclas()[IndiceTecla("Shapeintro1")];
+    const TDatosTecla &abajo = Teclas()[IndiceTecla("Shapeintro2")];
+    const int costura = arriba.Arriba + arriba.Alto - 1;
+    QVERIFY(parche.top() < costura && parche.bottom() > costura);
+    QVERIFY(QRect(abajo.Izq, abajo.Arriba, abajo.Ancho, abajo.Alto).contains(parche));
+    QCOMPARE(t.PanelTeclado->childAt(parche.center()), t.LabelIntrotapar);
+    // The upper part lies over the lower one where they overlap.
+    QCOMPARE(t.PanelTeclado->childAt(abajo.Izq + 2, arriba.Arriba + 2),
+             t.FormaTecla(IndiceTecla("Shapeintro1")));
+    QCOMPARE(t.PanelTeclado->childAt(abajo.Izq + 2, abajo.Arriba + abajo.Alto - 4),
+             t.FormaTecla(IndiceTecla("Shapeintro2")));
+}
+
+void TestGuias::rotulos_data() {
+    QTest::addColumn<QString>("tecla");
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("primera") << "Shapeprimera" << QString::fromUtf8("ª\nº  \\");
+    QTest::newRow("2") << "Shape2" << "\"\n2  @";
+    QTest::newRow("6 con un solo &") << "Shape6" << QString::fromUtf8("&\n6  ¬");
+    QTest::newRow("Bloq Mayús") << "ShapeBloq" << QString::fromUtf8("Bloq\nMayús");
+    QTest::newRow("acento") << "Shapedieresis" << QString::fromUtf8("¨\n´   {");
+    QTest::newRow("Ç") << "Shapecierrallave" << QString::fromUtf8("Ç\n    }");
+    QTest::newRow("Ñ") << "Shapeenie" << QString::fromUtf8("Ñ");
+    QTest::newRow("May derecha") << "Shapemayder" << "May";
+    QTest::newRow("menos del teclado numérico") << "ShapeMenosN" << "_";
+    QTest::newRow("punto del teclado numérico") << "ShapePuntoN" << QString::fromUtf8("·");
+}
+
+void TestGuias::rotulos() {
+    QFETCH(QString, tecla);
+    QFETCH(QString, rotulo);
+    TFTeclado t;
+    const int i = IndiceTecla(tecla.toLatin1().constData());
+    QVERIFY(i >= 0);
+    QCOMPARE(t.RotuloTecla(i), rotulo);
+}
+
+void TestGuias::modoNumerico() {
+    TFTeclado t;
+    QCOMPARE(t.TamanoCliente(), QSize(552, 208));
+    t.ModoTecladoNumerico(true);
+    QVERIFY(t.ModoNumerico());
+    QCOMPARE(t.TamanoCliente(), QSize(161, 208));
+    QCOMPARE(t.PanelCerrar->geometry().right(), 160);
+    // The keypad lies over the main block, so its 7 is the one seen lit.
+    t.IluminarTecla(u'7', true);
+    const int siete = IndiceTecla("Shape7N");
+    QCOMPARE(t.ColorTecla(siete), ColorResaltado);
+    const TDatosTecla &d = Teclas()[siete];
+    const QPoint enCliente = t.PanelTecladoN->mapTo(t.Cliente, QPoint(d.Izq + 2, d.Arriba + 2));
+    QCOMPARE(t.Cliente->childAt(enCliente), t.FormaTecla(siete));
+
+    t.ModoTecladoNumerico(false);
+    QVERIFY(!t.ModoNumerico());
+    QCOMPARE(t.TamanoCliente(), QSize(553, 208));
+}
+
+// ---------------------------------------------------------------------------
+// Hands
+
+void TestGuias::circulos_data() {
+    QTest::addColumn<QChar>("caracter");
+    QTest::addColumn<QStringList>("marcas");
+    QTest::newRow("f") << QChar(u'f') << QStringList{"Shape4=f"};
+    QTest::newRow("F") << QChar(u'F') << QStringList{"Shape4=F", "Shape9=My"};
+    QTest::newRow("ñ") << QChar(u'ñ') << QStringList{QString::fromUtf8("Shape9=ñ")};
+    QTest::newRow("Ñ") << QChar(u'Ñ')
+                       << QStringList{"Shape1=My", QString::fromUtf8("Shape9=Ñ")};
+    QTest::newRow("á") << QChar(u'á')
+                       << QStringList{QString::fromUtf8("Shape1=á"),
+                                      QString::fromUtf8("Shape9=´")};
+    QTest::newRow("Ó") << QChar(u'Ó')
+                       << QStringList{"Shape1=My", QString::fromUtf8("Shape8=Ó"),
+                                      QString::fromUtf8("Shape9=´")};
+    QTest::newRow("É: May gana al acento")
+        << QChar(u'É') << QStringList{QString::fromUtf8("Shape3=É"), "Shape9=My"};
+    QTest::newRow("espacio") << QChar(u' ') << QStringList{"Shape5=sp"};
+    QTest::newRow("5 en ambas manos") << QChar(u'5') << QStringList{"Shape4=5", "Shape7N=5"};
+    QTest::newRow("Intro solo en el teclado numérico") << QChar(13) << QStringList{"Shape9N=\r"};
+    QTest::newRow("menos") << QChar(u'-') << QStringList{"Shape9=-", "Shape9N=-"};
+    QTest::newRow("sin dedo") << QChar(u'+') << QStringList{"Shape9N=+"};
+    QTest::newRow("asterisco") << QChar(u'*') << QStringList{"Shape8N=*"};
+    QTest::newRow("NUL") << QChar(0) << QStringList{};
+    QTest::newRow("Ç") << QChar(u'Ç') << QStringList{};
+}
+
+void TestGuias::circulos() {
+    QFETCH(QChar, caracter);
+    QFETCH(QStringList, marcas);
+    TfManos m;
+    m.MarcarDedo(u'x', true); // whatever was shown before goes away
+    m.MarcarDedo(caracter, true);
+    QCOMPARE(CirculosMostrados(m), marcas);
+    for (int i = 0; i < NumCirculos; ++i)
+        QCOMPARE(m.ColorCirculo(i), ColorDedo(Circulos()[i].dedo));
+    for (int i = 0; i < NumCirculos; ++i)
+        if (!m.CirculoVisible(i))
+            QVERIFY(m.TextoEtiqueta(i).isEmpty());
+}
+
+void TestGuias::circulosSinColores() {
+    TfManos m;
+    m.MarcarDedo(u'Ó', false);
+    QCOMPARE(CirculosMostrados(m).size(), 3);
+    for (int i = 0; i < NumCirculos; ++i)
+        QCOMPARE(m.ColorCirculo(i), QColor(0xDE, 0xE7, 0xF7));
+    m.MarcarDedo(u'Ó', true);
+    QCOMPARE(m.ColorCirculo(IndiceCirculo("Shape8")), QColor(0xA5, 0xCB, 0xF7));
+    QCOMPARE(m.ColorCirculo(IndiceCirculo("Shape5")), QColor(0xF4, 0xAE, 0xB4));
+
+    // Showing the window clears the circles.
+    m.show();
+    QVERIFY(CirculosMostrados(m).isEmpty());
+}
+
+// The circles are meant to sit on the fingertips: there is skin at the middle of each circle
+// or just below it (a long finger ends at the top of the picture; the thumbs meet under theirs).
+void TestGuias::circulosSobreLosDedos() {
+    // Skin is light and warm; the panel behind the pictures is not.
+    const auto hayPiel = [](const QImage &img, QPoint centro) {
+        for (int dy = 0; dy <= 14; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const QPoint q = centro + QPoint(dx, dy);
+                if (!img.rect().contains(q))
+                    continue;
+                const QColor c = img.pixelColor(q);
+                if (c.red() > 200 && c.green() > 160 && c.blue() < 200 && c.red() > c.blue() + 40)
+                    return true;
+            }
+        return false;
+    };
+    TfManos m;
+    m.ColorearDedos(true); // no circle in the way
+    for (bool derecha : {false, true}) {
+        m.ModoManoDerecha(derecha);
+        QWidget *panel = derecha ? m.PanelManoDerecha : m.PanelManos;
+        const QImage img = panel->grab().toImage();
+        for (int i = 0; i < NumCirculos; ++i)
+            if (Circulos()[i].Numerico == derecha)
+                QVERIFY2(hayPiel(img, m.GeometriaCirculo(i).center()), Circulos()[i].Nombre);
+    }
+}
+
+void TestGuias::modoManoDerecha() {
+    TfManos m;
+    QCOMPARE(m.TamanoCliente(), QSize(410, 208));
+    m.ModoManoDerecha(true);
+    QVERIFY(m.ModoDerecha());
+    QCOMPARE(m.TamanoCliente(), QSize(209, 208));
+    m.MarcarDedo(u'5', true);
+    QVERIFY(m.CirculoVisible(IndiceCirculo("Shape7N")));
+    m.ModoManoDerecha(false);
+    QVERIFY(!m.ModoDerecha());
+    QCOMPARE(m.TamanoCliente(), QSize(409, 208));
+}
+
+// ---------------------------------------------------------------------------
+// Both windows
+
+void TestGuias::colocacion_data() {
+    QTest::addColumn<QRect>("pantalla");
+    QTest::addColumn<QRect>("principal");
+    QTest::addColumn<QPoint>("teclado");
+    QTest::addColumn<QPoint>("manos");
+    // Keyboard 554 x 210 and hands 412 x 210, outer sizes.
+    const QRect normal(0, 0, 1280, 1024);
+    QTest::newRow("debajo, centrados, 2 px entre ambos")
+        << normal << QRect(100, 50, 783, 532) << QPoint(156, 583) << QPoint(712, 583);
+    QTest::newRow("contra el fondo de la pantalla")
+        << normal << QRect(100, 400, 783, 532) << QPoint(156, 814) << QPoint(712, 814);
+    QTest::newRow("pantalla estrecha: a los bordes")
+        << QRect(0, 0, 900, 700) << QRect(0, 0, 600, 400) << QPoint(0, 401) << QPoint(488, 401);
+    QTest::newRow("segunda pantalla") << QRect(1280, 0, 1280, 1024) << QRect(1380, 50, 783, 532)
+                                      << QPoint(1436, 583) << QPoint(1992, 583);
+}
+
+void TestGuias::colocacion() {
+    QFETCH(QRect, pantalla);
+    QFETCH(QRect, principal);
+    QFETCH(QPoint, teclado);
+    QFETCH(QPoint, manos);
+    const QSize tamTeclado(554, 210), tamManos(412, 210);
+    QCOMPARE(PosicionTeclado(principal, tamTeclado, tamManos.width(), pantalla), teclado);
+    QCOMPARE(PosicionManos(principal, tamManos, tamTeclado.width(), pantalla), manos);
+}
+
+void TestGuias::cerrarConLaX_data() {
+    QTest::addColumn<QString>("cual");
+    QTest::newRow("teclado") << "teclado";
+    QTest::newRow("manos") << "manos";
+}
+
+void TestGuias::cerrarConLaX() {
+    QFETCH(QString, cual);
+    auto guia = CrearGuia(cual);
+    QSignalSpy cerrado(guia.get(), &TVentanaGuia::cerrado);
+    guia->show();
+    QVERIFY(QTest::qWaitForWindowExposed(guia.get()));
+    QCOMPARE(guia->PanelCerrar->text(), QStringLiteral("x"));
+    QCOMPARE(guia->PanelCerrar->geometry(), QRect(guia->TamanoCliente().width() - 17, 0, 17, 17));
+
+    // A press that leaves the box before it is released does not close.
+    QTest::mousePress(guia->PanelCerrar, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseRelease(guia->PanelCerrar, Qt::LeftButton, {}, QPoint(40, 8));
+    QVERIFY(guia->isVisible());
+    QCOMPARE(cerrado.count(), 0);
+
+    QTest::mouseClick(guia->PanelCerrar, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(!guia->isVisible());
+    QCOMPARE(cerrado.count(), 1);
+}
+
+void TestGuias::teclasAlDestino_data() {
+    QTest::addColumn<QString>("cual");
+    QTest::newRow("teclado") << "teclado";
+    QTest::newRow("manos") << "manos";
+}
+
+void TestGuias::teclasAlDestino() {
+    QFETCH(QString, cual);
+    auto guia = CrearGuia(cual);
+    Receptor destino;
+    guia->Destino = &destino;
+    guia->show();
+
+    QTest::keyClick(guia.get(), Qt::Key_A, Qt::NoModifier);
+    QTest::keyClick(guia.get(), Qt::Key_Tab);
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(QString::fromUtf8("é"));
+    QCoreApplication::sendEvent(guia.get(), &compuesto);
+
+    const QStringList esperado{
+        QStringLiteral("pulsa:%1:a").arg(int(Qt::Key_A)),
+        QStringLiteral("suelta:%1").arg(int(Qt::Key_A)),
+        QStringLiteral("pulsa:%1:\t").arg(int(Qt::Key_Tab)),
+        QStringLiteral("suelta:%1").arg(int(Qt::Key_Tab)),
+        QString::fromUtf8("compone:é"),
+    };
+    QCOMPARE(destino.recibido, esperado);
+}
+
+QTEST_MAIN(TestGuias)
+#include "tst_guias.moc"
