@@ -8,7 +8,7 @@ PAQUETES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libpulse-dev libx11-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick
+  xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils
   pulseaudio pulseaudio-utils
   python3
 )

@@ -73,6 +73,8 @@ private slots:
     void dialogoDeApertura();
     void examenIncorporado();
     void archivoSinLineas();
+    void examenTerminaConSusResultados();
+    void verExamenNoTocaLaPractica();
 
 private:
     QTemporaryDir dir;
@@ -210,6 +212,26 @@ void TstTextos::archivoSinLineas() {
     QTRY_COMPARE(cierra->vistos.size(), 1); // the results of a text that ended at once
     QCOMPARE(f->Estado.PosEnLinea, 0);
     QCOMPARE(f->LabelNLinea->text(), QString("Línea nº0 de 0"));
+}
+
+void TstTextos::examenTerminaConSusResultados() {
+    const QString ruta = dir.filePath("corto.txt");
+    Escribir(ruta, "ab\n");
+    f->CargarArchivoTexto(ruta, true);
+    QTest::keyClicks(f, "ax");
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    // The exam results show the line to copy and the typed line with the wrong key marked.
+    QVERIFY2(cierra->vistos[0].contains("a<C:red>x<C:lime></>"), qPrintable(cierra->vistos[0]));
+    QCOMPARE(f->Estado.PosEnLinea, 0);
+}
+
+void TstTextos::verExamenNoTocaLaPractica() {
+    QTest::keyClick(f, f->Estado.LineaActual[0].toLatin1());
+    const int aciertos = f->Estado.NAciertos;
+    f->mnuExamenes->actions().at(5)->trigger(); // "Ver/Imprimir examen nº 2"
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QCOMPARE(f->Estado.NAciertos, aciertos);
+    QCOMPARE(f->LabelArchivo->text(), QString("Lección 1"));
 }
 
 QTEST_MAIN(TstTextos)

@@ -13,6 +13,8 @@
 #include "manos.h"
 #include "mensajes.h"
 #include "resultados.h"
+#include "resultados_examen.h"
+#include "ver_examen.h"
 #include "sonido.h"
 #include "teclado.h"
 #include "usuarios.h"
@@ -157,6 +159,8 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
     FUsuarios = new TFUsuarios(this);
+    FVerExamen = new TFVerExamen(this);
+    FResultadosExamen = new TFResultadosExamen(this);
     FAcercahttp = new TFAcercahttp(this);
     FConsejos = new TFConsejos(this);
 
@@ -774,8 +778,9 @@ QString TForm1::NombreLeccion() const { return LabelArchivo->text(); }
 void TForm1::MostrarResultados() { FResultados->exec(); }
 
 void TForm1::MostrarResultadosExamen() {
-    // The exam results window comes with the exams; until then the lesson report stands in.
-    FResultados->exec();
+    FResultadosExamen->Rellenar(Estado.ExamenOriginal, Estado.ExamenEscrito, LabelPPM->text(),
+                                LabelNErrores->text(), LabelNota->text());
+    FResultadosExamen->exec();
 }
 
 void TForm1::PasarALeccionSiguiente() {
@@ -1225,7 +1230,6 @@ void TForm1::CrearMenuExamenes() {
     for (int n = 1; n <= NumExamenes; ++n) {
         QAction *ver = mnuExamenes->addAction(QStringLiteral("Ver/Imprimir examen nº %1").arg(n));
         ver->setData(n - 1);
-        ver->setEnabled(false); // the exam viewer is not part of this build yet
         connect(ver, &QAction::triggered, this, [this, ver] { mnuVerExamenClick(ver); });
         QAction *hacer = mnuExamenes->addAction(QStringLiteral("Realizar examen nº %1").arg(n));
         hacer->setData(n - 1);
@@ -1241,8 +1245,9 @@ void TForm1::mnuRealizarExamenClick(QAction *item) { RealizarExamen(item->data()
 void TForm1::VerExamen(int i) {
     if (i < 0 || i >= NumExamenes)
         return;
-    // The exam viewer shows the text here once it is part of the program.
-    (void)i;
+    // The practice is not touched.
+    FVerExamen->PonerTexto(Curso.TextosExamen[i]);
+    FVerExamen->exec();
 }
 
 void TForm1::RealizarExamen(int i) {

@@ -20,6 +20,8 @@ class TFConsejos;
 class TFUsuarios;
 class TFAcercahttp;
 class TFTeclado;
+class TFResultadosExamen;
+class TFVerExamen;
 class TfManos;
 class TArrastre;
 class TBordes;
@@ -91,6 +93,8 @@ public:
     TFUsuarios *FUsuarios = nullptr;
     TFAcercahttp *FAcercahttp = nullptr;
     TFTeclado *FTeclado = nullptr;
+    TFResultadosExamen *FResultadosExamen = nullptr;
+    TFVerExamen *FVerExamen = nullptr;
     TfManos *fManos = nullptr;
     TArrastre *Arrastre = nullptr;
     TBordes *Bordes = nullptr;

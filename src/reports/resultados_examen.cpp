@@ -1,0 +1,472 @@
+#include "resultados_examen.h"
+
+#include "cursores.h"
+#include "etiqueta_colores.h"
+#include "fuentes.h"
+#include "texto_1252.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+#include <array>
+
+namespace velotip {
+
+namespace {
+
+// Design values of the window, in pixels.
+constexpr QSize kCliente(583, 353);
+constexpr QRect kSBACopiar(8, 32, 569, 105);
+constexpr QRect kSBCopiado(8, 176, 569, 105);
+constexpr QPoint kPosLabel1(8, 0);
+constexpr QPoint kPosLabel2(8, 144);
+constexpr QRect kSBGuardar(176, 140, 185, 33);
+constexpr QRect kPanelBoton(8, 296, 569, 57);
+constexpr QRect kShapeCara(8, 8, 177, 36);
+constexpr QRect kShapeTema(384, 8, 177, 36);
+constexpr QPoint kPosPPM(12, 10);
+constexpr QPoint kPosNErrores(12, 26);
+constexpr QPoint kPosNota(396, 18);
+constexpr QPoint kPosBoton(232, 8);
+constexpr QSize kBoton(106, 39);
+
+const QColor kMarino(0, 0, 128);
+const QColor kLima(0, 255, 0);
+const QColor kRojo(255, 0, 0);
+
+const QString kWeb = QStringLiteral(VELOTIP_WEB);
+
+// The record's own tags, as the practice writes them, and what each becomes in the page.
+struct TEtiquetaRegistro {
+    const char16_t *etiqueta;
+    const char16_t *html;
+};
+constexpr std::array<TEtiquetaRegistro, 4> kEtiquetasRegistro = {{
+    {u"<<>", u"&lt;"},
+    {u"</>", u"<BR>"},
+    {u"<C:red>", u"</FONT><FONT color=red>"},
+    {u"<C:lime>", u"</FONT><FONT color=lime>"},
+}};
+
+// A rounded rectangle with a black fill and a red outline two pixels wide.
+class TForma : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pluma(kRojo, 2);
+        pluma.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pluma);
+        p.setBrush(Qt::black);
+        const QRectF caja = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const qreal radio = qMin(width(), height()) / 4.0;
+        p.drawRoundedRect(caja, radio, radio);
+    }
+};
+
+QPixmap Dibujo(const QString &ruta, QSize tam) {
+    QSvgRenderer svg(ruta);
+    const qreal escala = qApp->devicePixelRatio();
+    QPixmap imagen(tam * escala);
+    imagen.setDevicePixelRatio(escala);
+    imagen.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter p(&imagen);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tam)));
+    }
+    return imagen;
+}
+
+void PonerColores(QWidget *w, const QColor &texto, const QColor &fondo) {
+    QPalette paleta = w->palette();
+    paleta.setColor(QPalette::WindowText, texto);
+    paleta.setColor(QPalette::Text, texto);
+    if (fondo.isValid()) {
+        paleta.setColor(QPalette::Window, fondo);
+        paleta.setColor(QPalette::Base, fondo);
+        paleta.setColor(QPalette::Dark, fondo);
+    }
+    w->setPalette(paleta);
+}
+
+QLabel *Titulo(const QString &texto, QPoint pos, QWidget *padre) {
+    auto *l = new QLabel(texto, padre);
+    QFont f = Fuente(QStringLiteral("Arial"), 24, true, true);
+    f.setUnderline(true);
+    l->setFont(f);
+    PonerColores(l, kMarino, QColor());
+    l->move(pos);
+    l->adjustSize();
+    return l;
+}
+
+// A scroll box: black, lime MS Sans Serif 13 px, bars that follow the thumb while dragged.
+QScrollArea *CajaDesplazable(const QRect &donde, QWidget *padre) {
+    auto *caja = new QScrollArea(padre);
+    caja->setGeometry(donde);
+    caja->setWidgetResizable(false);
+    caja->setFont(Fuente(QStringLiteral("MS Sans Serif"), 13));
+    PonerColores(caja, kLima, Qt::black);
+    caja->viewport()->setBackgroundRole(QPalette::Window);
+    caja->viewport()->setAutoFillBackground(true);
+    caja->horizontalScrollBar()->setTracking(true);
+    caja->verticalScrollBar()->setTracking(true);
+    return caja;
+}
+
+void AnadirEscapado(QString &html, QChar c) {
+    switch (c.unicode()) {
+    case u'&':
+        html += QStringLiteral("&amp;");
+        break;
+    case u'<':
+        html += QStringLiteral("&lt;");
+        break;
+    case u'>':
+        html += QStringLiteral("&gt;");
+        break;
+    default:
+        html += c;
+    }
+}
+
+} // namespace
+
+QString EscritoEnHtml(const QString &escrito) {
+    // What the learner typed must read in the page exactly as typed. The record's tags are
+    // the only markup in it: a typed "<" is recorded as "<<>", so any other "<", and every
+    // ">" and "&", is a typed character and is escaped rather than handed to the browser.
+    QString html;
+    html.reserve(escrito.size() * 2);
+    const QStringView resto(escrito);
+    qsizetype i = 0;
+    while (i < escrito.size()) {
+        bool etiqueta = false;
+        if (escrito.at(i) == u'<') {
+            for (const TEtiquetaRegistro &e : kEtiquetasRegistro) {
+                const QStringView marca(e.etiqueta);
+                if (resto.mid(i).startsWith(marca)) {
+                    html += QStringView(e.html);
+                    i += marca.size();
+                    etiqueta = true;
+                    break;
+                }
+            }
+        }
+        if (!etiqueta)
+            AnadirEscapado(html, escrito.at(i++));
+    }
+    return html;
+}
+
+QString PaginaResultadosExamen(const QString &web, const QString &ppm, const QString &errores,
+                               const QString &nota, const QString &escrito) {
+    QString pagina;
+    pagina += QStringLiteral(
+        "<HTML>\r\n<HEAD>\r\n<TITLE>Velotip: Resultados del examen</TITLE>\r\n</HEAD>\r\n"
+        "<BODY bgcolor=black alink=red link=red vlink=lime>\r\n<FONT color=lime><center>\r\n"
+        "<h1><big><big><a href=\"");
+    pagina += web;
+    pagina += QStringLiteral("\">Velotip</A></big></big><br>\r\n"
+                             "Resultados del examen de mecanografía</h1>\r\n<h3><a href=\"");
+    pagina += web;
+    pagina += QStringLiteral("\">");
+    pagina += web;
+    pagina += QStringLiteral(
+        "</A></h3>\r\n</center>\r\n<HR size=\"4\" width=\"409\">\r\n<ul>\r\n<li>");
+    pagina += ppm;
+    pagina += QStringLiteral("\r\n<li>");
+    pagina += errores;
+    pagina += QStringLiteral("\r\n<li>");
+    pagina += nota;
+    pagina += QStringLiteral("\r\n</ul>\r\n<HR size=\"4\" width=\"409\">\r\n"
+                             "<h2><U>Texto que ha escrito:</U></h2><BR><big>\r\n");
+    pagina += EscritoEnHtml(escrito);
+    pagina += QStringLiteral("</big></FONT></BODY></HTML>");
+    return pagina;
+}
+
+QByteArray CodificarPagina(const QString &pagina) {
+    QByteArray bytes;
+    if (CodificarWindows1252(pagina, &bytes))
+        return bytes;
+
+    // Some character has no place in the code page: go character by character.
+    bytes.clear();
+    bytes.reserve(pagina.size() + 16);
+    QByteArray uno;
+    for (qsizetype i = 0; i < pagina.size(); ++i) {
+        char32_t c = pagina.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < pagina.size() &&
+            pagina.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(pagina.at(i), pagina.at(i + 1));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            c = QChar::ReplacementCharacter;
+        }
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (CodificarWindows1252(QString::fromUcs4(&c, 1), &uno)) {
+            bytes += uno;
+        } else {
+            bytes += "&#" + QByteArray::number(quint32(c)) + ';';
+        }
+    }
+    return bytes;
+}
+
+QString NombreArchivoHtm(const QString &nombre) {
+    const qsizetype barra = nombre.lastIndexOf(u'/');
+    const qsizetype punto = nombre.lastIndexOf(u'.');
+    if (punto > barra)
+        return nombre.left(punto) + QStringLiteral(".htm");
+    return nombre + QStringLiteral(".htm");
+}
+
+bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *error) {
+    const auto fallo = [&](const QString &motivo) {
+        if (error)
+            *error = QStringLiteral("No se pudo guardar el archivo:\r\n") + nombre +
+                     QStringLiteral("\r\n\r\n") + motivo;
+        return false;
+    };
+
+    // A read-only file is opened up for the write; its permissions are put back afterwards.
+    // Only the owner, group and other bits are noted: the "user" bits say what the current
+    // user may do (root may write anything) and setting them would set the owner's bits.
+    const QFileInfo info(nombre);
+    const bool existia = info.exists() && info.isFile();
+    const QFile::Permissions antes =
+        existia ? info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
+                : QFile::Permissions();
+    const bool abrir = existia && !(antes & QFile::WriteOwner);
+    if (abrir)
+        QFile::setPermissions(nombre, antes | QFile::WriteOwner);
+
+    QFile archivo(nombre);
+    QString motivo;
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        motivo = QStringLiteral("No se pudo crear el archivo (") + archivo.errorString() +
+                 QStringLiteral(").");
+    } else {
+        const bool escrito = archivo.write(bytes) == bytes.size() && archivo.flush();
+        archivo.close();
+        if (!escrito || archivo.error() != QFileDevice::NoError)
+            motivo = QStringLiteral("No se pudo escribir en el archivo (") +
+                     archivo.errorString() + QStringLiteral(").");
+    }
+
+    if (abrir)
+        QFile::setPermissions(nombre, antes);
+    return motivo.isEmpty() || fallo(motivo);
+}
+
+TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Resultados del examen"));
+    setFont(Fuente(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(kCliente);
+
+    Label1 = Titulo(QStringLiteral("Texto original"), kPosLabel1, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    SBACopiar = CajaDesplazable(kSBACopiar, this);
+    SBACopiar->setObjectName(QStringLiteral("SBACopiar"));
+    LabelACopiar = new QLabel;
+    LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
+    LabelACopiar->setTextFormat(Qt::PlainText);
+    LabelACopiar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SBACopiar->setWidget(LabelACopiar);
+
+    Label2 = Titulo(QStringLiteral("Texto escrito"), kPosLabel2, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    SBGuardar = new QToolButton(this);
+    SBGuardar->setObjectName(QStringLiteral("SBGuardar"));
+    SBGuardar->setGeometry(kSBGuardar);
+    SBGuardar->setAutoRaise(true);
+    SBGuardar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SBGuardar->setText(QStringLiteral("Salvar resultados en disco"));
+    SBGuardar->setToolTip(QStringLiteral("Guardar"));
+    SBGuardar->setIconSize(QSize(24, 24));
+    SBGuardar->setIcon(Dibujo(QStringLiteral(":/pictures/examen_guardar.svg"), QSize(24, 24)));
+    SBGuardar->setCursor(CursorApuntando());
+    SBGuardar->setFocusPolicy(Qt::NoFocus);
+
+    SBCopiado = CajaDesplazable(kSBCopiado, this);
+    SBCopiado->setObjectName(QStringLiteral("SBCopiado"));
+    LabelEscrito = new TColoredLabel;
+    LabelEscrito->setObjectName(QStringLiteral("LabelEscrito"));
+    LabelEscrito->setFont(SBCopiado->font());
+    SBCopiado->setWidget(LabelEscrito);
+
+    PanelBoton = new QFrame(this);
+    PanelBoton->setObjectName(QStringLiteral("PanelBoton"));
+    PanelBoton->setGeometry(kPanelBoton);
+    PanelBoton->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelBoton->setLineWidth(1);
+    QPalette negro = PanelBoton->palette();
+    negro.setColor(QPalette::Window, Qt::black);
+    PanelBoton->setPalette(negro);
+    PanelBoton->setAutoFillBackground(true);
+
+    ShapeCara = new TForma(PanelBoton);
+    ShapeCara->setObjectName(QStringLiteral("ShapeCara"));
+    ShapeCara->setGeometry(kShapeCara);
+    ShapeTema = new TForma(PanelBoton);
+    ShapeTema->setObjectName(QStringLiteral("ShapeTema"));
+    ShapeTema->setGeometry(kShapeTema);
+
+    const auto marcador = [this](const char *nombre, const QString &texto, QPoint pos) {
+        auto *l = new QLabel(texto, PanelBoton);
+        l->setObjectName(QLatin1String(nombre));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(Fuente(QStringLiteral("Courier New"), 12));
+        PonerColores(l, kLima, QColor());
+        l->setAutoFillBackground(false);
+        l->move(pos);
+        l->adjustSize();
+        return l;
+    };
+    LabelPPM = marcador("LabelPPM", QStringLiteral("PPM:"), kPosPPM);
+    LabelNErrores = marcador("LabelNErrores", QStringLiteral("Nº de errores:"), kPosNErrores);
+    LabelNota = marcador("LabelNota", QStringLiteral("Nota:"), kPosNota);
+
+    ImgCon = Dibujo(QStringLiteral(":/pictures/examen_aceptar_con.svg"), kBoton);
+    ImgSin = Dibujo(QStringLiteral(":/pictures/examen_aceptar_sin.svg"), kBoton);
+    Boton = new ImagenPulsable(PanelBoton);
+    Boton->setObjectName(QStringLiteral("Boton"));
+    Boton->setGeometry(QRect(kPosBoton, kBoton));
+    Boton->setPixmap(ImgSin);
+    Boton->setCursor(CursorApuntando());
+
+    // The close button lights up under the pointer and goes out as soon as the pointer moves
+    // over the rest of the panel.
+    for (QWidget *w : {static_cast<QWidget *>(PanelBoton), ShapeCara, ShapeTema,
+                       static_cast<QWidget *>(LabelPPM), static_cast<QWidget *>(LabelNErrores),
+                       static_cast<QWidget *>(LabelNota)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    connect(Boton, &ImagenPulsable::ratonMovido, this, [this] { IluminarBoton(true); });
+    connect(Boton, &ImagenPulsable::pulsada, this, &TFResultadosExamen::BotonClick);
+    connect(SBGuardar, &QToolButton::clicked, this, &TFResultadosExamen::SBGuardarClick);
+
+    SaveDialog1 = [this] {
+        return QFileDialog::getSaveFileName(this,
+                                            QStringLiteral("Salvar resultados del examen en disco"),
+                                            QString(), QStringLiteral("Página web (*.htm)"),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+    Mensaje = [](const QString &texto, TipoMensaje tipo) { MostrarMensaje(texto, tipo); };
+}
+
+void TFResultadosExamen::Rellenar(const QString &original, const QString &escrito,
+                                  const QString &ppm, const QString &errores,
+                                  const QString &nota) {
+    // The exam text comes with each line ended by a CR alone, which a Qt label would not
+    // break at; the last line's break adds no line of its own.
+    QString lineas = original;
+    lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lineas.replace(u'\r', u'\n');
+    if (lineas.endsWith(u'\n'))
+        lineas.chop(1);
+    LabelACopiar->setText(lineas);
+    LabelACopiar->adjustSize();
+
+    // The typed label takes the size of the exam text's label, so that both texts line up;
+    // but a wrong character can be wider than the right one, and then the typed line would
+    // wrap and push the last typed line out of the label. It grows instead, so that what
+    // was typed is all there to see, scroll bars and all.
+    LabelEscrito->resize(LabelACopiar->size().expandedTo(
+        TamanoTextoColores(escrito, LabelEscrito->font(), LabelEscrito)));
+    LabelEscrito->setText(escrito);
+
+    LabelPPM->setText(ppm);
+    LabelNErrores->setText(errores);
+    LabelNota->setText(nota);
+    for (QLabel *l : {LabelPPM, LabelNErrores, LabelNota})
+        l->adjustSize();
+
+    SBACopiar->horizontalScrollBar()->setValue(0);
+    SBACopiar->verticalScrollBar()->setValue(0);
+    SBCopiado->horizontalScrollBar()->setValue(0);
+    SBCopiado->verticalScrollBar()->setValue(0);
+}
+
+QByteArray TFResultadosExamen::Pagina() const {
+    return CodificarPagina(PaginaResultadosExamen(kWeb, LabelPPM->text(), LabelNErrores->text(),
+                                                  LabelNota->text(), LabelEscrito->text()));
+}
+
+void TFResultadosExamen::SBGuardarClick() {
+    const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
+    if (elegido.isEmpty())
+        return;
+    const QString nombre = NombreArchivoHtm(elegido);
+    QString error;
+    const bool hecho = EscribirArchivo(Pagina(), nombre, &error);
+    if (!Mensaje)
+        return;
+    if (hecho)
+        Mensaje(QStringLiteral("Resultados del examen guardado en el archivo: \r\n") +
+                    QFileInfo(nombre).fileName(),
+                tmInformacion);
+    else
+        Mensaje(error, tmError);
+}
+
+void TFResultadosExamen::BotonClick() { accept(); }
+
+void TFResultadosExamen::showEvent(QShowEvent *evento) {
+    if (!evento->spontaneous()) {
+        IluminarBoton(false);
+        QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (pantalla) {
+            const QRect zona = pantalla->geometry();
+            const QSize marco = frameGeometry().size();
+            move(zona.x() + (zona.width() - marco.width()) / 2,
+                 zona.y() + (zona.height() - marco.height()) / 2);
+        }
+    }
+    QDialog::showEvent(evento);
+}
+
+void TFResultadosExamen::keyPressEvent(QKeyEvent *evento) {
+    // The close picture and the frame's close box close the window; Escape does not.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool TFResultadosExamen::eventFilter(QObject *objeto, QEvent *evento) {
+    if (evento->type() == QEvent::MouseMove)
+        IluminarBoton(false);
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFResultadosExamen::IluminarBoton(bool encendido) {
+    if (encendido == m_encendido)
+        return;
+    m_encendido = encendido;
+    Boton->setPixmap(encendido ? ImgCon : ImgSin);
+}
+
+} // namespace velotip

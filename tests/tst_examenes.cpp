@@ -1,0 +1,725 @@
+// Exams: the tag-formatted label (tags, layout, painting), the exam results window and its
+// web page, and the exam viewer (counts, saving, printing).
+
+#include "etiqueta_colores.h"
+#include "fuentes.h"
+#include "resultados_examen.h"
+#include "ver_examen.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace velotip;
+
+namespace {
+
+// The steps of a tagged text in a compact form that reads well in a failure message.
+QString Describir(const QList<TOrdenEtiqueta> &ordenes) {
+    QStringList partes;
+    for (const TOrdenEtiqueta &o : ordenes) {
+        switch (o.Tipo) {
+        case TOrdenEtiqueta::Texto:
+            partes << QStringLiteral("«%1»").arg(o.Letras);
+            break;
+        case TOrdenEtiqueta::Salto:
+            partes << QStringLiteral("salto");
+            break;
+        case TOrdenEtiqueta::Negrita:
+            partes << (o.Activar ? QStringLiteral("B+") : QStringLiteral("B-"));
+            break;
+        case TOrdenEtiqueta::Cursiva:
+            partes << (o.Activar ? QStringLiteral("I+") : QStringLiteral("I-"));
+            break;
+        case TOrdenEtiqueta::Subrayado:
+            partes << (o.Activar ? QStringLiteral("U+") : QStringLiteral("U-"));
+            break;
+        case TOrdenEtiqueta::Color:
+            partes << QStringLiteral("color ") + o.ColorTexto.name(QColor::HexArgb);
+            break;
+        }
+    }
+    return partes.join(QStringLiteral(" | "));
+}
+
+QByteArray Leer(const QString &ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool Escribir(const QString &ruta, const QByteArray &bytes) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct TMensaje {
+    QString texto;
+    TipoMensaje tipo;
+};
+
+// Counts the pixels of `color` in `zona` of `imagen`. Text is drawn smoothed, so a pixel
+// counts when each channel is near its value in `color`: at least 128 where it is 255, at most
+// 40 where it is 0 (the colours checked here are made of full and empty channels only).
+int Pixeles(const QImage &imagen, const QRect &zona, const QColor &color) {
+    const auto cerca = [](int canal, int objetivo) {
+        return objetivo == 0 ? canal <= 40 : objetivo == 255 ? canal >= 128 : canal == objetivo;
+    };
+    int n = 0;
+    const QRect z = zona.intersected(imagen.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (cerca(c.red(), color.red()) && cerca(c.green(), color.green()) &&
+                cerca(c.blue(), color.blue()))
+                ++n;
+        }
+    return n;
+}
+
+// A PDF printer at 300 dots per inch, the resolution of an ordinary office printer.
+std::unique_ptr<QPrinter> ImpresoraPdf(const QString &ruta) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(ruta);
+    p->setResolution(300);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    return p;
+}
+
+// A word that pdftotext found, in points from the top-left corner of its page.
+struct TPalabra {
+    int pagina;
+    double x, y, abajo;
+    QString texto;
+};
+
+QList<TPalabra> PalabrasPdf(const QString &ruta, QString *error) {
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) {
+        *error = QString::fromUtf8(proceso.readAllStandardError());
+        return {};
+    }
+    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
+    static const QRegularExpression pagina(QStringLiteral("<page |<word xMin=\"([0-9.]+)\" "
+                                                          "yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                                          "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<TPalabra> palabras;
+    int n = 0;
+    for (const QRegularExpressionMatch &m : pagina.globalMatch(html)) {
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++n;
+            continue;
+        }
+        palabras.append({n, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4)});
+    }
+    return palabras;
+}
+
+QString Renglon(int n) { return QStringLiteral("Renglón %1").arg(n, 3, 10, QChar(u'0')); }
+
+} // namespace
+
+class TstExamenes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Tag-formatted label
+    void etiquetas_data();
+    void etiquetas();
+    void disposicionSaltosAjusteYRecorte();
+    void negritaCambiaLasLineasSiguientes();
+    void etiquetaPintaLosTresColores();
+    void etiquetaTransparenteYVacia();
+
+    // Exam results and its page
+    void escritoEnHtml_data();
+    void escritoEnHtml();
+    void paginaCompleta();
+    void codificarPagina_data();
+    void codificarPagina();
+    void nombreHtm_data();
+    void nombreHtm();
+    void ventanaRellenar();
+    void ventanaGuardaPagina();
+    void ventanaSobrescribeProtegido_data();
+    void ventanaSobrescribeProtegido();
+    void ventanaGuardarCanceladoOImposible();
+    void botonCerrarSeIlumina();
+
+    // Exam viewer
+    void cuentas_data();
+    void cuentas();
+    void lineasLargasSeParten();
+    void guardarComoTxt();
+    void imprimirEnPdf();
+    void imprimirSinImpresora();
+};
+
+void TstExamenes::initTestCase() { AplicarSustitucionesFuentes(); }
+
+// ---- Tag-formatted label -------------------------------------------------------------------
+
+void TstExamenes::etiquetas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("pasos");
+    QTest::newRow("salto") << "ab</>cd" << "«ab» | salto | «cd»";
+    QTest::newRow("colores") << "a<C:red>b<C:lime>c"
+                             << "«a» | color #ffff0000 | «b» | color #ff00ff00 | «c»";
+    QTest::newRow("menor suelto") << "x < y" << "«x »";
+    QTest::newRow("menor escrito") << "<<>B>" << "«<» | «B>»";
+    QTest::newRow("menor escrito y color") << "<C:red><<><C:lime>a"
+                                           << "color #ffff0000 | «<» | color #ff00ff00 | «a»";
+    QTest::newRow("nombre en castellano") << "a<C:rojo>b" << "«a» | «b»";
+    QTest::newRow("sin cerrar, se ignora") << "a<desconocida" << "«a»";
+    QTest::newRow("sin cerrar, vale") << "a<c:Navy" << "«a» | color #ff000080";
+    QTest::newRow("minúsculas") << "<b>n</b><i>c</i><u>s</u>"
+                                << "B+ | «n» | B- | I+ | «c» | I- | U+ | «s» | U-";
+    QTest::newRow("número") << "<C:$0000FF>r<C:$ff0000>a"
+                            << "color #ffff0000 | «r» | color #ff0000ff | «a»";
+    QTest::newRow("número malo") << "<C:$>a<C:$12G>b<C:123>c" << "«a» | «b» | «c»";
+    QTest::newRow("ninguno") << "<C:None>a" << "color #00000000 | «a»";
+    QTest::newRow("desconocida") << "a<H1>b<>c" << "«a» | «b» | «c»";
+    QTest::newRow("acentos no se ponen en mayúscula") << "<bé>x" << "«x»";
+    QTest::newRow("cierre solo") << "a>b" << "«a>b»";
+    QTest::newRow("vacío") << "" << "";
+}
+
+void TstExamenes::etiquetas() {
+    QFETCH(QString, texto);
+    QFETCH(QString, pasos);
+    QCOMPARE(Describir(AnalizarTextoEtiquetas(texto)), pasos);
+}
+
+void TstExamenes::disposicionSaltosAjusteYRecorte() {
+    const QFont fuente = Fuente(QStringLiteral("MS Sans Serif"), 13);
+    const QFontMetrics m(fuente);
+    const int h = m.height();
+    const QColor lima(0, 255, 0);
+
+    // A line break starts the next line at the left edge, one line height down.
+    QList<TTrozoDibujado> t =
+        DisponerTextoColores(QStringLiteral("ab</>cd"), QRect(5, 7, 300, 100), fuente, lima);
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t[0].Letras, QStringLiteral("ab"));
+    QCOMPARE(t[0].Posicion, QPoint(5, 7));
+    QCOMPARE(t[1].Letras, QStringLiteral("cd"));
+    QCOMPARE(t[1].Posicion, QPoint(5, 7 + h));
+
+    // Pieces follow one another on a line; the colour of each is the one in force.
+    t = DisponerTextoColores(QStringLiteral("ab<C:red>c"), QRect(0, 0, 300, 100), fuente, lima);
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t[1].Posicion, QPoint(m.horizontalAdvance(QStringLiteral("ab")), 0));
+    QCOMPARE(t[0].ColorTexto, lima);
+    QCOMPARE(t[1].ColorTexto, QColor(255, 0, 0));
+
+    // Too wide: broken after the last character that fits, in the middle of the word.
+    const int ancho = m.horizontalAdvance(QStringLiteral("abc")) + 1;
+    QVERIFY(m.horizontalAdvance(QStringLiteral("abcd")) > ancho);
+    t = DisponerTextoColores(QStringLiteral("abcdefg"), QRect(0, 0, ancho, 100), fuente, lima);
+    QStringList letras;
+    for (const TTrozoDibujado &p : t) {
+        letras << p.Letras;
+        QCOMPARE(p.Posicion.x(), 0);
+    }
+    QCOMPARE(letras, (QStringList{QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("g")}));
+    QCOMPARE(t[2].Posicion.y(), 2 * h);
+
+    // A line that starts at the bottom edge is still drawn; one below it is not.
+    t = DisponerTextoColores(QStringLiteral("a</>b</>c"), QRect(0, 0, 100, h), fuente, lima);
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t[1].Letras, QStringLiteral("b"));
+
+    // A character wider than the whole label: nothing is drawn, and the layout ends.
+    t = DisponerTextoColores(QStringLiteral("W</>W"), QRect(0, 0, 2, 50), fuente, lima);
+    QVERIFY(t.isEmpty());
+}
+
+void TstExamenes::negritaCambiaLasLineasSiguientes() {
+    // A face whose bold cut is taller than its regular one.
+    QFont fuente(QStringLiteral("DejaVu Serif"));
+    fuente.setPixelSize(24);
+    QFont negrita = fuente;
+    negrita.setBold(true);
+    const int hn = QFontMetrics(fuente).height();
+    const int hb = QFontMetrics(negrita).height();
+    if (hn == hb)
+        QSKIP("No installed face has a bold cut of a different height");
+
+    const QList<TTrozoDibujado> t = DisponerTextoColores(
+        QStringLiteral("a<B>b</>c</>d<I>e"), QRect(0, 0, 400, 400), fuente, Qt::black);
+    QCOMPARE(t.size(), 5);
+    QVERIFY(!t[0].Fuente.bold());
+    QVERIFY(t[1].Fuente.bold());
+    QCOMPARE(t[1].Posicion.y(), 0);       // the current line keeps its height
+    QCOMPARE(t[2].Posicion.y(), hn);      // the first line was started in regular
+    QCOMPARE(t[3].Posicion.y(), hn + hb); // the second one in bold
+    QVERIFY(t[4].Fuente.bold() && t[4].Fuente.italic());
+}
+
+void TstExamenes::etiquetaPintaLosTresColores() {
+    TColoredLabel etiqueta;
+    etiqueta.setFont(Fuente(QStringLiteral("Arial"), 24, true));
+    QPalette paleta = etiqueta.palette();
+    paleta.setColor(QPalette::Window, Qt::black);
+    paleta.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    etiqueta.setPalette(paleta);
+    etiqueta.resize(400, 80);
+    etiqueta.setText(QStringLiteral("MMM<C:red>MMM<C:lime>MMM"));
+
+    const QImage imagen = etiqueta.grab().toImage();
+    const int w = QFontMetrics(etiqueta.font()).horizontalAdvance(QStringLiteral("MMM"));
+    const QColor azul(0, 0, 255), rojo(255, 0, 0), lima(0, 255, 0);
+    const QRect zonas[3] = {QRect(0, 0, w, 40), QRect(w, 0, w, 40), QRect(2 * w, 0, w, 40)};
+    const QColor colores[3] = {azul, rojo, lima};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const int n = Pixeles(imagen, zonas[i], colores[j]);
+            if (i == j)
+                QVERIFY2(n > 20, qPrintable(QStringLiteral("zona %1: %2 píxeles").arg(i).arg(n)));
+            else
+                QVERIFY2(n == 0, qPrintable(QStringLiteral("zona %1, color %2").arg(i).arg(j)));
+        }
+    }
+    // Below the text, only the background.
+    QCOMPARE(Pixeles(imagen, QRect(0, 45, 400, 35), Qt::black), 400 * 35);
+}
+
+void TstExamenes::etiquetaTransparenteYVacia() {
+    QWidget fondo;
+    QPalette blanco = fondo.palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    fondo.setPalette(blanco);
+    fondo.setAutoFillBackground(true);
+    fondo.resize(100, 40);
+
+    auto *etiqueta = new TColoredLabel(&fondo);
+    QPalette paleta = etiqueta->palette();
+    paleta.setColor(QPalette::Window, Qt::black);
+    etiqueta->setPalette(paleta);
+    etiqueta->setGeometry(0, 0, 100, 40);
+
+    // An empty caption, opaque: the background alone.
+    QImage imagen = fondo.grab().toImage();
+    QCOMPARE(Pixeles(imagen, imagen.rect(), Qt::black), 100 * 40);
+
+    etiqueta->setTransparent(true);
+    etiqueta->setText(QStringLiteral("<C:red>x"));
+    imagen = fondo.grab().toImage();
+    QCOMPARE(Pixeles(imagen, imagen.rect(), Qt::black), 0);
+    QVERIFY(Pixeles(imagen, imagen.rect(), Qt::white) > 100 * 40 / 2);
+    QVERIFY(Pixeles(imagen, imagen.rect(), QColor(255, 0, 0)) > 0);
+}
+
+// ---- Exam results and its page -------------------------------------------------------------
+
+void TstExamenes::escritoEnHtml_data() {
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("sin errores") << "hola</>mundo</>" << "hola<BR>mundo<BR>";
+    QTest::newRow("error al final de línea")
+        << "ab<C:red>x<C:lime></>cd</>"
+        << "ab</FONT><FONT color=red>x</FONT><FONT color=lime><BR>cd<BR>";
+    QTest::newRow("menor escrito") << "a<<>b</>" << "a&lt;b<BR>";
+    QTest::newRow("menor equivocado")
+        << "<C:red><<><C:lime>" << "</FONT><FONT color=red>&lt;</FONT><FONT color=lime>";
+    QTest::newRow("mayor y ampersand") << "a>b&c<C:red>><C:lime>"
+                                       << "a&gt;b&amp;c</FONT><FONT color=red>&gt;</FONT><FONT "
+                                          "color=lime>";
+    QTest::newRow("etiqueta escrita a mano") << "<<>B>x&lt;" << "&lt;B&gt;x&amp;lt;";
+    QTest::newRow("menor suelto") << "a<b" << "a&lt;b";
+    QTest::newRow("mayúsculas no son del registro") << "<c:RED>" << "&lt;c:RED&gt;";
+    QTest::newRow("vacío") << "" << "";
+}
+
+void TstExamenes::escritoEnHtml() {
+    QFETCH(QString, escrito);
+    QFETCH(QString, html);
+    QCOMPARE(EscritoEnHtml(escrito), html);
+}
+
+void TstExamenes::paginaCompleta() {
+    const QByteArray bytes = CodificarPagina(PaginaResultadosExamen(
+        QStringLiteral("https://velotip.example"), QStringLiteral("PPM: 180"),
+        QStringLiteral("Nº de errores: 2"), QStringLiteral("Nota: 7,5"),
+        QStringLiteral("a<<>b<C:red>ñ<C:lime></>c&d<C:red>><C:lime></>")));
+    const QByteArray esperada =
+        "<HTML>\r\n<HEAD>\r\n<TITLE>Velotip: Resultados del examen</TITLE>\r\n</HEAD>\r\n"
+        "<BODY bgcolor=black alink=red link=red vlink=lime>\r\n<FONT color=lime><center>\r\n"
+        "<h1><big><big><a href=\"https://velotip.example\">Velotip</A></big></big><br>\r\n"
+        "Resultados del examen de mecanograf\xED" "a</h1>\r\n"
+        "<h3><a href=\"https://velotip.example\">https://velotip.example</A></h3>\r\n"
+        "</center>\r\n<HR size=\"4\" width=\"409\">\r\n<ul>\r\n"
+        "<li>PPM: 180\r\n<li>N\xBA de errores: 2\r\n<li>Nota: 7,5\r\n</ul>\r\n"
+        "<HR size=\"4\" width=\"409\">\r\n"
+        "<h2><U>Texto que ha escrito:</U></h2><BR><big>\r\n"
+        "a&lt;b</FONT><FONT color=red>\xF1</FONT><FONT color=lime><BR>"
+        "c&amp;d</FONT><FONT color=red>&gt;</FONT><FONT color=lime><BR>"
+        "</big></FONT></BODY></HTML>";
+    QCOMPARE(bytes, esperada);
+}
+
+void TstExamenes::codificarPagina_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("castellano") << QStringLiteral("año ¿sí? €") << QByteArray("a\xF1o \xBFs\xED? \x80");
+    QTest::newRow("fuera de la página de códigos")
+        << QStringLiteral("ő ñ Ж") << QByteArray("&#337; \xF1 &#1046;");
+    QTest::newRow("fuera del plano básico")
+        << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600")) << QByteArray("a&#128512;");
+}
+
+void TstExamenes::codificarPagina() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(CodificarPagina(texto), bytes);
+}
+
+void TstExamenes::nombreHtm_data() {
+    QTest::addColumn<QString>("elegido");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow(".txt") << "/home/ana/examen.txt" << "/home/ana/examen.htm";
+    QTest::newRow("sin extensión") << "/home/ana/examen" << "/home/ana/examen.htm";
+    QTest::newRow("carpeta con punto") << "/home/ana.b/examen" << "/home/ana.b/examen.htm";
+    QTest::newRow("varios puntos") << "a.b.html" << "a.b.htm";
+    QTest::newRow("ya es .htm") << "examen.htm" << "examen.htm";
+}
+
+void TstExamenes::nombreHtm() {
+    QFETCH(QString, elegido);
+    QFETCH(QString, guardado);
+    QCOMPARE(NombreArchivoHtm(elegido), guardado);
+}
+
+void TstExamenes::ventanaRellenar() {
+    TFResultadosExamen v;
+    QCOMPARE(v.size(), QSize(583, 353));
+    QCOMPARE(v.windowTitle(), QStringLiteral("Resultados del examen"));
+    v.Rellenar(QStringLiteral("Mamá\rSegunda línea\r"),
+               QStringLiteral("<C:red>M<C:lime>amá</>Segunda línea</>"),
+               QStringLiteral("PPM: 120"), QStringLiteral("Nº de errores: 1"),
+               QStringLiteral("Nota: 9"));
+    QCOMPARE(v.LabelACopiar->text(), QStringLiteral("Mamá\nSegunda línea"));
+    QVERIFY(v.LabelACopiar->height() >= 2 * v.LabelACopiar->fontMetrics().height());
+    QCOMPARE(v.LabelEscrito->size(), v.LabelACopiar->size());
+    QCOMPARE(v.LabelEscrito->text(), QStringLiteral("<C:red>M<C:lime>amá</>Segunda línea</>"));
+    QCOMPARE(v.LabelPPM->text(), QStringLiteral("PPM: 120"));
+    QCOMPARE(v.LabelNErrores->text(), QStringLiteral("Nº de errores: 1"));
+    QCOMPARE(v.LabelNota->text(), QStringLiteral("Nota: 9"));
+    QCOMPARE(v.LabelEscrito->parentWidget(), v.SBCopiado->viewport());
+
+    // The typed label draws on the scroll box's black, in its lime, the wrong key in red.
+    v.show();
+    QImage imagen = v.LabelEscrito->grab().toImage();
+    QVERIFY(Pixeles(imagen, imagen.rect(), QColor(0, 255, 0)) > 0);
+    QVERIFY(Pixeles(imagen, imagen.rect(), QColor(255, 0, 0)) > 0);
+    QVERIFY(Pixeles(imagen, imagen.rect(), Qt::black) > imagen.width() * imagen.height() / 2);
+
+    // Wrong keys wider than the right ones: the typed label grows rather than lose the end
+    // of what was typed.
+    v.Rellenar(QStringLiteral("iii\rlll\r"),
+               QStringLiteral("<C:red>WWW<C:lime></>l<C:red>M<C:lime>l</>"), QStringLiteral("PPM: 1"),
+               QStringLiteral("Nº de errores: 4"), QStringLiteral("Nota: 0"));
+    const int ancho = QFontMetrics(v.LabelEscrito->font()).horizontalAdvance(QStringLiteral("WWW"));
+    QVERIFY(v.LabelEscrito->width() >= ancho);
+    QVERIFY(v.LabelEscrito->width() > v.LabelACopiar->width());
+    imagen = v.LabelEscrito->grab().toImage();
+    const int alto = QFontMetrics(v.LabelEscrito->font()).height();
+    // "WWW" whole on the first line, and the second line's M where it belongs.
+    QVERIFY(Pixeles(imagen, QRect(v.LabelACopiar->width(), 0, ancho, alto), QColor(255, 0, 0)) > 0);
+    QVERIFY(Pixeles(imagen, QRect(0, alto, ancho, alto), QColor(255, 0, 0)) > 0);
+    QCOMPARE(Pixeles(imagen, QRect(0, 2 * alto, imagen.width(), imagen.height()), QColor(255, 0, 0)),
+             0);
+}
+
+void TstExamenes::ventanaGuardaPagina() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TFResultadosExamen v;
+    v.Rellenar(QStringLiteral("a<b\r"), QStringLiteral("a<<><C:red>c<C:lime></>"),
+               QStringLiteral("PPM: 60"), QStringLiteral("Nº de errores: 1"),
+               QStringLiteral("Nota: 5"));
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    v.SaveDialog1 = [&dir] { return dir.filePath(QStringLiteral("resultados.txt")); };
+    v.show();
+
+    QTest::mouseClick(v.SBGuardar, Qt::LeftButton);
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].tipo, tmInformacion);
+    QCOMPARE(mensajes[0].texto,
+             QStringLiteral("Resultados del examen guardado en el archivo: \r\nresultados.htm"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("resultados.txt"))));
+
+    const QByteArray bytes = Leer(dir.filePath(QStringLiteral("resultados.htm")));
+    QCOMPARE(bytes, v.Pagina());
+    QVERIFY(bytes.startsWith("<HTML>\r\n<HEAD>\r\n"));
+    QVERIFY(bytes.contains("<li>PPM: 60\r\n<li>N\xBA de errores: 1\r\n<li>Nota: 5\r\n</ul>"));
+    QVERIFY(bytes.endsWith("<big>\r\na&lt;</FONT><FONT color=red>c</FONT><FONT color=lime><BR>"
+                           "</big></FONT></BODY></HTML>"));
+    // The exam text itself is not in the page.
+    QVERIFY(!bytes.contains("a<b"));
+}
+
+void TstExamenes::ventanaSobrescribeProtegido_data() {
+    QTest::addColumn<int>("permisos");
+    QTest::newRow("solo lectura") << int(QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                         QFile::ReadOther);
+    QTest::newRow("solo lectura del dueño") << int(QFile::ReadOwner | QFile::ReadUser);
+    QTest::newRow("escribible") << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                       QFile::WriteUser | QFile::ReadGroup);
+}
+
+void TstExamenes::ventanaSobrescribeProtegido() {
+    QFETCH(int, permisos);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("entrega.htm"));
+    QVERIFY(Escribir(ruta, QByteArray(5000, 'x')));
+    QVERIFY(QFile::setPermissions(ruta, QFile::Permissions(permisos)));
+
+    TFResultadosExamen v;
+    v.Rellenar(QStringLiteral("ab\r"), QStringLiteral("ab</>"), QStringLiteral("PPM: 1"),
+               QStringLiteral("Nº de errores: 0"), QStringLiteral("Nota: 10"));
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    v.SaveDialog1 = [&ruta] { return ruta; };
+    v.SBGuardarClick();
+
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].tipo, tmInformacion);
+    QCOMPARE(Leer(ruta), v.Pagina());
+    // The bits on disk; the "user" bits only say what the running user may do.
+    const QFile::Permissions usuario = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(int(QFileInfo(ruta).permissions() & ~usuario), permisos & ~int(usuario));
+}
+
+void TstExamenes::ventanaGuardarCanceladoOImposible() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TFResultadosExamen v;
+    v.Rellenar(QStringLiteral("ab\r"), QStringLiteral("ab</>"), QStringLiteral("PPM: 1"),
+               QStringLiteral("Nº de errores: 0"), QStringLiteral("Nota: 10"));
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+
+    v.SaveDialog1 = [] { return QString(); };
+    v.SBGuardarClick();
+    QVERIFY(mensajes.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+
+    const QString imposible = dir.filePath(QStringLiteral("no-existe/resultados.htm"));
+    v.SaveDialog1 = [&imposible] { return imposible; };
+    v.SBGuardarClick();
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].tipo, tmError);
+    QVERIFY2(mensajes[0].texto.startsWith(QStringLiteral("No se pudo guardar el archivo:\r\n") +
+                                          imposible),
+             qPrintable(mensajes[0].texto));
+}
+
+void TstExamenes::botonCerrarSeIlumina() {
+    TFResultadosExamen v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(v.Boton->size(), QSize(106, 39));
+    const qint64 sin = v.Boton->pixmap().cacheKey();
+    QVERIFY(v.ImgCon.cacheKey() != v.ImgSin.cacheKey());
+
+    QTest::mouseMove(v.Boton, QPoint(50, 20));
+    QTRY_VERIFY(v.Boton->pixmap().cacheKey() != sin);
+    QTest::mouseMove(v.LabelNota, QPoint(2, 2));
+    QTRY_COMPARE(v.Boton->pixmap().cacheKey(), sin);
+    QTest::mouseMove(v.Boton, QPoint(40, 10));
+    QTRY_VERIFY(v.Boton->pixmap().cacheKey() != sin);
+    QTest::mouseMove(v.PanelBoton, QPoint(200, 50));
+    QTRY_COMPARE(v.Boton->pixmap().cacheKey(), sin);
+
+    QTest::mouseClick(v.Boton, Qt::LeftButton, {}, QPoint(50, 20));
+    QVERIFY(!v.isVisible());
+    QCOMPARE(v.result(), int(QDialog::Accepted));
+}
+
+// ---- Exam viewer ----------------------------------------------------------------------------
+
+void TstExamenes::cuentas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("lineas");
+    QTest::addColumn<int>("caracteres");
+    QTest::newRow("ejemplo") << "ab\r\n c \r\n" << 2 << 3;
+    QTest::newRow("sin salto final") << "ab\r\n c " << 2 << 3;
+    QTest::newRow("línea vacía en medio") << "uno dos\r\n\r\ntres" << 3 << 11;
+    QTest::newRow("solo un salto") << "\r\n" << 1 << 0;
+    QTest::newRow("tabuladores en los extremos") << "\tañá \t\r\n" << 1 << 3;
+    QTest::newRow("vacío") << "" << 0 << 0;
+}
+
+void TstExamenes::cuentas() {
+    QFETCH(QString, texto);
+    QFETCH(int, lineas);
+    QFETCH(int, caracteres);
+    TFVerExamen v;
+    QCOMPARE(v.windowTitle(), QStringLiteral("Ver/Imprimir Examen"));
+    v.PonerTexto(texto);
+    v.show();
+    QCOMPARE(v.LabelNLin->text(), QStringLiteral("Nº de líneas: %1").arg(lineas));
+    QCOMPARE(v.LabelNCar->text(), QStringLiteral("Nº de caracteres: %1").arg(caracteres));
+    QCOMPARE(v.Memo1->toPlainText(), QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TstExamenes::lineasLargasSeParten() {
+    TFVerExamen v;
+    QStringList palabras;
+    for (int i = 0; i < 60; ++i)
+        palabras << QStringLiteral("palabra%1").arg(i);
+    const QString larga = palabras.join(u' ');
+    v.PonerTexto(QStringLiteral("corta\r\n") + larga + QStringLiteral("\r\n"));
+
+    // Counted before the window is shown and after: the same lines.
+    const QStringList antes = v.LineasMemo();
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(v.Memo1->viewport()->width(), v.Memo1->lineWrapColumnOrWidth());
+    QCOMPARE(v.LineasMemo(), antes);
+
+    QVERIFY(antes.size() > 3);
+    QCOMPARE(antes[0], QStringLiteral("corta"));
+    QCOMPARE(antes.mid(1).join(QString()), larga);
+    const QFontMetrics m(v.Memo1->font());
+    for (const QString &l : antes)
+        QVERIFY2(m.horizontalAdvance(l.trimmed()) <= v.Memo1->viewport()->width(), qPrintable(l));
+    QCOMPARE(v.LabelNLin->text(), QStringLiteral("Nº de líneas: %1").arg(antes.size()));
+    QCOMPARE(v.LabelNCar->text(),
+             QStringLiteral("Nº de caracteres: %1").arg(ContarExamen(antes).Caracteres));
+    // Each wrapped line loses the space it was broken at.
+    QCOMPARE(ContarExamen(antes).Caracteres, 5 + larga.size() - (antes.size() - 2));
+}
+
+void TstExamenes::guardarComoTxt() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TFVerExamen v;
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    v.PonerTexto(QStringLiteral("Añadió\r\nla lección\r\n"));
+    const QString ruta = dir.filePath(QStringLiteral("examen.txt"));
+    QVERIFY(Escribir(ruta, QByteArray(300, 'x')));
+
+    v.SaveDialog1 = [&dir] { return dir.filePath(QStringLiteral("examen.doc")); };
+    QTest::mouseClick(v.btnGuardar, Qt::LeftButton);
+    QVERIFY(mensajes.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("examen.doc"))));
+    QCOMPARE(Leer(ruta), QByteArray("A\xF1" "adi\xF3\r\nla lecci\xF3n\r\n"));
+
+    v.SaveDialog1 = [&dir] { return dir.filePath(QStringLiteral("falta/examen")); };
+    v.btnGuardarClick();
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].tipo, tmError);
+    QVERIFY(mensajes[0].texto.contains(dir.filePath(QStringLiteral("falta/examen.txt"))));
+}
+
+void TstExamenes::imprimirEnPdf() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("examen.pdf"));
+
+    // What the layout must come to on this printer.
+    const std::unique_ptr<QPrinter> modelo = ImpresoraPdf(ruta);
+    const int alto = QFontMetrics(QFont(), modelo.get()).height();
+    const int porPagina = (modelo->height() - 400) / alto;
+    QVERIFY2(porPagina > 10 && porPagina < 200, qPrintable(QString::number(porPagina)));
+    const QRect pagina = modelo->pageRect(QPrinter::DevicePixel).toRect();
+    const double punto = 72.0 / modelo->resolution();
+
+    const int total = 2 * porPagina + 5;
+    QStringList lineas;
+    for (int i = 1; i <= total; ++i)
+        lineas << Renglon(i);
+    TFVerExamen v;
+    v.PonerTexto(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    v.Impresora = [&ruta] { return ImpresoraPdf(ruta); };
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    QTest::mouseClick(v.BitBtnImprimir, Qt::LeftButton);
+    QVERIFY(mensajes.isEmpty());
+
+    QString error;
+    const QList<TPalabra> palabras = PalabrasPdf(ruta, &error);
+    QVERIFY2(!palabras.isEmpty(), qPrintable(error));
+
+    // The numbers of the lines on each page, in order, with where they stand.
+    QList<QList<TPalabra>> paginas(3);
+    for (const TPalabra &p : palabras) {
+        QVERIFY2(p.pagina >= 1 && p.pagina <= 3, qPrintable(p.texto));
+        if (p.texto != QStringLiteral("Renglón"))
+            paginas[p.pagina - 1].append(p);
+    }
+    QCOMPARE(paginas[0].size(), porPagina);
+    QCOMPARE(paginas[1].size(), porPagina);
+    QCOMPARE(paginas[2].size(), 5);
+    QCOMPARE(paginas[0].first().texto, QStringLiteral("001"));
+    QCOMPARE(paginas[0].last().texto, Renglon(porPagina).mid(8));
+    QCOMPARE(paginas[1].first().texto, Renglon(porPagina + 1).mid(8));
+    QCOMPARE(paginas[2].first().texto, Renglon(2 * porPagina + 1).mid(8));
+
+    // 200 device pixels from the left and top of the printable area, one line height apart,
+    // and the last line of a page ends above the bottom 200 pixels.
+    QList<TPalabra> primeras;
+    for (const TPalabra &p : palabras)
+        if (p.pagina == 1 && p.texto == QStringLiteral("Renglón"))
+            primeras.append(p);
+    QCOMPARE(primeras.size(), porPagina);
+    const double izquierda = (pagina.left() + 200) * punto;
+    const double arriba = (pagina.top() + 200) * punto;
+    QVERIFY2(qAbs(primeras[0].x - izquierda) < 2.0,
+             qPrintable(QStringLiteral("%1 / %2").arg(primeras[0].x).arg(izquierda)));
+    QVERIFY2(primeras[0].y >= arriba - 0.5 && primeras[0].y < arriba + alto * punto,
+             qPrintable(QStringLiteral("%1 / %2").arg(primeras[0].y).arg(arriba)));
+    QVERIFY(qAbs((primeras[1].y - primeras[0].y) - alto * punto) < 0.3);
+    QVERIFY(qAbs((primeras.last().y - primeras[0].y) - (porPagina - 1) * alto * punto) < 1.0);
+    QVERIFY(primeras.last().abajo <= (pagina.top() + modelo->height() - 200) * punto + 0.5);
+}
+
+void TstExamenes::imprimirSinImpresora() {
+    TFVerExamen v;
+    v.PonerTexto(QStringLiteral("uno\r\ndos\r\n"));
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    v.Impresora = [] { return std::unique_ptr<QPrinter>(); };
+    v.BitBtnImprimirClick();
+    QCOMPARE(mensajes.size(), 1);
+    QVERIFY2(mensajes[0].texto.contains(QStringLiteral("no hay ninguna impresora")),
+             qPrintable(mensajes[0].texto));
+
+    // The window's own choice of printer says the same when the system has none.
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This system has a default printer");
+    TFVerExamen sistema;
+    sistema.PonerTexto(QStringLiteral("uno\r\n"));
+    sistema.Mensaje = v.Mensaje;
+    sistema.BitBtnImprimirClick();
+    QCOMPARE(mensajes.size(), 2);
+    QCOMPARE(mensajes[1].texto, mensajes[0].texto);
+}
+
+QTEST_MAIN(TstExamenes)
+#include "tst_examenes.moc"
