@@ -80,6 +80,7 @@ private slots:
     void anchoMinimo();
     void verOcultarResultados();
     void guiasSiguenLaPractica();
+    void comprobarActualizacionesDetieneElTiempo();
     void fuenteCancelada();
     void fuenteMayorEmpiezaEnLaSiguiente();
 
@@ -339,6 +340,18 @@ void TstForm1::guiasSiguenLaPractica() {
     f->mnuManos->trigger();
     QVERIFY(!f->fManos->isVisible());
     QVERIFY(!f->mnuManos->isChecked());
+}
+
+void TstForm1::comprobarActualizacionesDetieneElTiempo() {
+    Teclear(f, f->Estado.LineaActual.left(1));
+    QVERIFY(f->TimerPPM.isActive());
+    bool corriaDentro = true;
+    QTimer::singleShot(0, this, [&] { corriaDentro = f->TimerPPM.isActive(); });
+    f->mnuComprobarActualizaciones->trigger();
+    QCOMPARE(cierra->vistos.size(), 1);
+    QVERIFY(cierra->vistos[0].startsWith("velotip::TFActualizar"));
+    QVERIFY(!corriaDentro);
+    QVERIFY(f->TimerPPM.isActive());
 }
 
 void TstForm1::fuenteCancelada() {

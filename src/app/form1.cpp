@@ -3,6 +3,9 @@
 #include "archivo_texto.h"
 #include "bloq_num.h"
 #include "acerca.h"
+#include "actualizar.h"
+#include "descarga.h"
+#include "lecciones_extra.h"
 #include "consejos.h"
 #include "cursores.h"
 #include "dialogo_fuentes.h"
@@ -162,6 +165,8 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     FVerExamen = new TFVerExamen(this);
     FResultadosExamen = new TFResultadosExamen(this);
     FAcercahttp = new TFAcercahttp(this);
+    FActualizar = new TFActualizar(this);
+    FActualizar->FijarBase(DireccionWebPrograma());
     FConsejos = new TFConsejos(this);
 
     // Dragging from the surfaces, resizing from the edges, and the links.
@@ -451,7 +456,8 @@ void TForm1::CrearMenu() {
 
     mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
     mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
-                                       QStringLiteral("Descargar Lecciones Extras..."), nullptr);
+                                       QStringLiteral("Descargar Lecciones Extras..."),
+                                       &TForm1::mnuDescargarLeccionesExtraClick);
     mnuSuTema = mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
     mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
     mnuSuTema->setData(2);
@@ -525,7 +531,8 @@ void TForm1::CrearMenu() {
                                  &TForm1::mnuConsejosGeneralesClick);
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N8"));
     mnuComprobarActualizaciones = Orden(mnuAyuda, "mnuComprobarActualizaciones",
-                                        QStringLiteral("Comprobar actualizaci&ones..."), nullptr);
+                                        QStringLiteral("Comprobar actualizaci&ones..."),
+                                        &TForm1::mnuComprobarActualizacionesClick);
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
     mnuVisitarWeb = Orden(mnuAyuda, "mnuVisitarWeb",
                           QStringLiteral("Visitar Web oficial  de Velotip"), &TForm1::LabelWeb1Click);
@@ -993,6 +1000,15 @@ void TForm1::LabelCorreo1Click() {
 void TForm1::LabelMinimizarClick() {
     // The guide windows belong to this one and go and come back with it.
     showMinimized();
+}
+
+void TForm1::mnuComprobarActualizacionesClick() {
+    EjecutarModal([this] { FActualizar->exec(); });
+}
+
+void TForm1::mnuDescargarLeccionesExtraClick() {
+    // Looks for the page in the background and opens it; the practice goes on meanwhile.
+    AbrirLeccionesExtra(DireccionWebPrograma(), this);
 }
 
 void TForm1::mnuAcercaClick() {

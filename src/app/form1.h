@@ -22,6 +22,7 @@ class TFAcercahttp;
 class TFTeclado;
 class TFResultadosExamen;
 class TFVerExamen;
+class TFActualizar;
 class TfManos;
 class TArrastre;
 class TBordes;
@@ -95,6 +96,7 @@ public:
     TFTeclado *FTeclado = nullptr;
     TFResultadosExamen *FResultadosExamen = nullptr;
     TFVerExamen *FVerExamen = nullptr;
+    TFActualizar *FActualizar = nullptr;
     TfManos *fManos = nullptr;
     TArrastre *Arrastre = nullptr;
     TBordes *Bordes = nullptr;
@@ -158,6 +160,8 @@ public:
     void ImageLogoClick();
     void LabelMinimizarClick();
     void mnuAcercaClick();
+    void mnuComprobarActualizacionesClick();
+    void mnuDescargarLeccionesExtraClick();
     // Exchanges the colours of an engraved pair (the grey copy on top, the white one under it).
     static void CambiarColores(QLabel *arriba, QLabel *abajo);
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
