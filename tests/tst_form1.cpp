@@ -81,6 +81,8 @@ private slots:
     void verOcultarResultados();
     void guiasSiguenLaPractica();
     void comprobarActualizacionesDetieneElTiempo();
+    void juegosNoCuentanComoPractica_data();
+    void juegosNoCuentanComoPractica();
     void fuenteCancelada();
     void fuenteMayorEmpiezaEnLaSiguiente();
 
@@ -352,6 +354,31 @@ void TstForm1::comprobarActualizacionesDetieneElTiempo() {
     QVERIFY(cierra->vistos[0].startsWith("velotip::TFActualizar"));
     QVERIFY(!corriaDentro);
     QVERIFY(f->TimerPPM.isActive());
+}
+
+void TstForm1::juegosNoCuentanComoPractica_data() {
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QString>("ventana");
+    QTest::newRow("lluvia") << "mnuJuegoAgua" << "velotip::TFJuegoAgua";
+    QTest::newRow("navegante") << "mnuJuegoNavegante" << "velotip::TFLetraNavegante";
+    QTest::newRow("escurridiza") << "mnuJuegoEscurridiza" << "velotip::TFLetraEscurridiza";
+}
+
+void TstForm1::juegosNoCuentanComoPractica() {
+    QFETCH(QString, orden);
+    QFETCH(QString, ventana);
+    Teclear(f, f->Estado.LineaActual.left(1));
+    const int segundos = f->Estado.NSegundos;
+    bool corriaDentro = true;
+    QTimer::singleShot(0, this, [&] { corriaDentro = f->TimerPPM.isActive(); });
+    QAction *accion = f->MainMenu1.findChild<QAction *>(orden);
+    QVERIFY(accion);
+    accion->trigger();
+    QCOMPARE(cierra->vistos.size(), 1);
+    QVERIFY(cierra->vistos[0].startsWith(ventana));
+    QVERIFY(!corriaDentro);
+    QVERIFY(f->TimerPPM.isActive());
+    QCOMPARE(f->Estado.NSegundos, segundos);
 }
 
 void TstForm1::fuenteCancelada() {

@@ -12,6 +12,9 @@
 #include "escrito.h"
 #include "estadisticas.h"
 #include "fuentes.h"
+#include "juego_agua.h"
+#include "letra_escurridiza.h"
+#include "letra_navegante.h"
 #include "marco.h"
 #include "manos.h"
 #include "mensajes.h"
@@ -153,6 +156,9 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
         d.Usuario = LabelUsuario->text();
         return d;
     });
+    FJuegoAgua = new TFJuegoAgua(this);
+    FLetraEscurridiza = new TFLetraEscurridiza(this);
+    FLetraNavegante = new TFLetraNavegante(this);
     FTeclado = new TFTeclado(this);
     fManos = new TfManos(this);
     FTeclado->Destino = this;
@@ -448,11 +454,14 @@ void TForm1::CrearMenu() {
     mnuLecciones = submenu("mnuLecciones", QStringLiteral("&Lecciones"));
 
     mnuJuegos = submenu("mnuJuegos", QStringLiteral("&Juegos"));
-    mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."), nullptr);
+    mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."),
+                         &TForm1::mnuJuegoAguaClick);
     mnuJuegoNavegante = Orden(mnuJuegos, "mnuJuegoNavegante",
-                              QStringLiteral("Juego de la letra na&vegante..."), nullptr);
+                              QStringLiteral("Juego de la letra na&vegante..."),
+                              &TForm1::mnuJuegoNaveganteClick);
     mnuJuegoEscurridiza = Orden(mnuJuegos, "mnuJuegoEscurridiza",
-                                QStringLiteral("Juego de la letra escurridi&za..."), nullptr);
+                                QStringLiteral("Juego de la letra escurridi&za..."),
+                                &TForm1::mnuJuegoEscurridizaClick);
 
     mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
     mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
@@ -1000,6 +1009,18 @@ void TForm1::LabelCorreo1Click() {
 void TForm1::LabelMinimizarClick() {
     // The guide windows belong to this one and go and come back with it.
     showMinimized();
+}
+
+void TForm1::mnuJuegoAguaClick() {
+    EjecutarModal([this] { FJuegoAgua->exec(); });
+}
+
+void TForm1::mnuJuegoNaveganteClick() {
+    EjecutarModal([this] { FLetraNavegante->exec(); });
+}
+
+void TForm1::mnuJuegoEscurridizaClick() {
+    EjecutarModal([this] { FLetraEscurridiza->exec(); });
 }
 
 void TForm1::mnuComprobarActualizacionesClick() {

@@ -23,6 +23,9 @@ class TFTeclado;
 class TFResultadosExamen;
 class TFVerExamen;
 class TFActualizar;
+class TFJuegoAgua;
+class TFLetraNavegante;
+class TFLetraEscurridiza;
 class TfManos;
 class TArrastre;
 class TBordes;
@@ -97,6 +100,9 @@ public:
     TFResultadosExamen *FResultadosExamen = nullptr;
     TFVerExamen *FVerExamen = nullptr;
     TFActualizar *FActualizar = nullptr;
+    TFJuegoAgua *FJuegoAgua = nullptr;
+    TFLetraEscurridiza *FLetraEscurridiza = nullptr;
+    TFLetraNavegante *FLetraNavegante = nullptr;
     TfManos *fManos = nullptr;
     TArrastre *Arrastre = nullptr;
     TBordes *Bordes = nullptr;
@@ -160,6 +166,9 @@ public:
     void ImageLogoClick();
     void LabelMinimizarClick();
     void mnuAcercaClick();
+    void mnuJuegoAguaClick();
+    void mnuJuegoNaveganteClick();
+    void mnuJuegoEscurridizaClick();
     void mnuComprobarActualizacionesClick();
     void mnuDescargarLeccionesExtraClick();
     // Exchanges the colours of an engraved pair (the grey copy on top, the white one under it).

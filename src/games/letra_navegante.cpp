@@ -1,0 +1,306 @@
+#include "letra_navegante.h"
+
+#include "fuentes.h"
+#include "sonido.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace velotip {
+
+namespace {
+
+// The big letters of the row.
+QFont FuenteFila() {
+    return Fuente(QStringLiteral("Comic Sans MS"), 96, true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Rules
+
+TReglasNavegante::TReglasNavegante(QRandomGenerator &g) : generador(g) {
+    Sonar = [](const QString &recurso) { SonarRecurso(recurso); };
+    Mensaje = MostrarErrorLetras;
+    AnchoFila = [](const QString &t) { return QFontMetrics(FuenteFila()).horizontalAdvance(t); };
+}
+
+int TReglasNavegante::IntervaloBase(int total) {
+    struct Tramo {
+        int hasta;
+        int base;
+    };
+    static constexpr Tramo tramos[] = {{4, 1000}, {10, 800}, {15, 650}, {20, 550}, {30, 500},
+                                       {35, 450}, {40, 400}, {50, 350}, {60, 300}, {100, 250}};
+    if (total < -100 || total > 100) return -1;
+    for (const Tramo &t : tramos)
+        if (total <= t.hasta) return t.base;
+    return -1;
+}
+
+void TReglasNavegante::Mostrado() {
+    Fila.clear();
+}
+
+void TReglasNavegante::Comenzar() {
+    PuntosPositivos = 0;
+    PuntosNegativos = 0;
+    PuntuacionMaxima = 0;
+    Fila.clear();
+    Corriendo = true;
+}
+
+void TReglasNavegante::Terminar() {
+    Corriendo = false;
+    OpcionesVisibles = true;
+}
+
+void TReglasNavegante::Cerrar() {
+    if (Corriendo) Terminar();
+}
+
+void TReglasNavegante::Tick() {
+    QChar letra;
+    if (ConTodasLasLetras) {
+        letra = LetraAlAzar(TodasLasLetras, generador);
+    } else {
+        const TConjuntoLetras conjunto = ConjuntoDeLetras(false, LetrasPropias);
+        if (!conjunto.Valido()) {
+            Corriendo = false;
+            Mensaje(conjunto.Error);
+            return;
+        }
+        letra = LetraAlAzar(conjunto.Letras, generador);
+    }
+    Fila.append(letra);
+
+    ++ContadorOla;
+    TopFila = Alturas[ContadorOla % 6];
+
+    if (const int base = IntervaloBase(Total()); base >= 0) Intervalo = base + AjusteNivel(Nivel);
+
+    OpcionesVisibles = false;
+
+    if (AnchoFila(Fila) >= AnchoCliente) Terminar();
+}
+
+void TReglasNavegante::Tecla(QChar tecla) {
+    if (!Corriendo) return;
+    while (Fila.size() < 2 && Corriendo)
+        Tick();
+    if (!Corriendo) return;
+
+    if (MismaLetra(tecla, Fila.at(0))) {
+        Sonar(QStringLiteral("ACIERTO"));
+        Fila.remove(0, 1);
+        ++PuntosPositivos;
+        TextoPuntuacion = QStringLiteral("Puntos positivos:\t") + QString::number(PuntosPositivos);
+    } else {
+        Sonar(QStringLiteral("FALLO"));
+        ++PuntosNegativos;
+        TextoNeg = QStringLiteral("Puntos negativos:\t") + QString::number(PuntosNegativos);
+    }
+    if (Total() > PuntuacionMaxima) PuntuacionMaxima = Total();
+    TextoTotal = QStringLiteral("Total:\t") + QString::number(Total());
+    TextoMax = QStringLiteral("Puntación máxima alcanzada: ") + QString::number(PuntuacionMaxima);
+}
+
+// ---------------------------------------------------------------------------
+// Window
+
+TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaJuego(padre) {
+    // The program's random generator is seeded when this window is created.
+    GeneradorJuegos().seed(SemillaDelReloj());
+
+    setObjectName(QStringLiteral("FLetraNavegante"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("El juego de la letra navegante"));
+    setFixedSize(TReglasNavegante::AnchoCliente, 303);
+    setFont(Fuente(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorAmarillo);
+    setPalette(pal);
+
+    PaintBox1->setGeometry(0, 0, TReglasNavegante::AnchoCliente, 224);
+
+    Label1 = Etiqueta(
+        this,
+        QStringLiteral("Si las letras llegan a la parte izquierda de la ventana habrás perdido"),
+        Fuente(QStringLiteral("Comic Sans MS"), 16), ColorMarino, {40, 0, 500, 23},
+        Qt::AlignCenter);
+
+    StaticText1 =
+        Etiqueta(this, QString(), FuenteFila(), ColorAzul,
+                 {575, 0, 42, QFontMetrics(FuenteFila()).height()}, Qt::AlignRight | Qt::AlignTop);
+
+    const QFont fuentePuntos = Fuente(QStringLiteral("Comic Sans MS"), 13);
+    LabelPuntuacion =
+        Etiqueta(this, Reglas.TextoPuntuacion, fuentePuntos, ColorMarino, {8, 184, 210, 17});
+    LabelNeg = Etiqueta(this, Reglas.TextoNeg, fuentePuntos, ColorMarino, {8, 200, 210, 17});
+    LabelTotal = Etiqueta(this, Reglas.TextoTotal, fuentePuntos, ColorMarino, {224, 184, 380, 17});
+    LabelMax = Etiqueta(this, Reglas.TextoMax, fuentePuntos, ColorMarino, {224, 200, 380, 17});
+
+    Panel1 = new TPanelBisel(this, ColorAmarillo, true);
+    Panel1->setGeometry(0, 224, TReglasNavegante::AnchoCliente, 79);
+
+    ButtonComenzar = new QPushButton(QStringLiteral("Comenzar (ENTER)"), Panel1);
+    ButtonComenzar->setGeometry(10, 24, 170, 30);
+    ButtonComenzar->setDefault(true);
+    ButtonTerminar = new QPushButton(QStringLiteral("Terminar partida"), Panel1);
+    ButtonTerminar->setGeometry(ButtonComenzar->geometry());
+    ButtonTerminar->hide();
+    for (QPushButton *b : {ButtonComenzar, ButtonTerminar})
+        b->setFocusPolicy(Qt::NoFocus);
+    BotonPorDefecto = ButtonComenzar;
+    BotonCancelar = ButtonTerminar;
+
+    PanelNLetras = new QWidget(Panel1);
+    PanelNLetras->setGeometry(192, 6, 416, 66);
+    RadioGroupModalidad = new QGroupBox(QStringLiteral("Niveles del juego "), PanelNLetras);
+    RadioGroupModalidad->setGeometry(0, 0, 210, 44);
+    auto *rejilla = new QGridLayout(RadioGroupModalidad);
+    rejilla->setContentsMargins(6, 2, 4, 2);
+    const QStringList niveles{QStringLiteral("Novato"), QStringLiteral("Normal"),
+                              QStringLiteral("Experto")};
+    for (int i = 0; i < 3; ++i) {
+        RadiosModalidad[i] = new QRadioButton(niveles[i], RadioGroupModalidad);
+        rejilla->addWidget(RadiosModalidad[i], 0, i);
+    }
+    RadiosModalidad[0]->setChecked(true);
+    CheckLetras = new QCheckBox(QStringLiteral("Con todas las letras"), PanelNLetras);
+    CheckLetras->setGeometry(222, 4, 190, 19);
+    CheckLetras->setChecked(true);
+    LabelLetras = new QLabel(QStringLiteral("Letras:"), PanelNLetras);
+    LabelLetras->setGeometry(222, 30, 40, 17);
+    EditLetras = new QLineEdit(PanelNLetras);
+    EditLetras->setGeometry(264, 28, 148, 21);
+    LabelLetras->hide();
+    EditLetras->hide();
+
+    connect(ButtonComenzar, &QPushButton::clicked, this, &TFLetraNavegante::ButtonComenzarClick);
+    connect(ButtonTerminar, &QPushButton::clicked, this, &TFLetraNavegante::ButtonTerminarClick);
+    connect(CheckLetras, &QCheckBox::toggled, this, &TFLetraNavegante::CheckLetrasClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TReglasNavegante::IntervaloInicial);
+    connect(Timer1, &QTimer::timeout, this, &TFLetraNavegante::Timer1Timer);
+    TimerAnimacion = new QTimer(this);
+    TimerAnimacion->setTimerType(Qt::PreciseTimer);
+    TimerAnimacion->setInterval(16);
+    connect(TimerAnimacion, &QTimer::timeout, this, &TFLetraNavegante::Animar);
+    relojTop.start();
+    relojDesfase.start();
+
+    VigilarTeclas();
+    Mostrar();
+}
+
+void TFLetraNavegante::LeerOpciones() {
+    for (int i = 0; i < 3; ++i)
+        if (RadiosModalidad[i]->isChecked()) Reglas.Nivel = TNivel(i);
+    Reglas.ConTodasLasLetras = CheckLetras->isChecked();
+    Reglas.LetrasPropias = EditLetras->text();
+}
+
+void TFLetraNavegante::ButtonComenzarClick() {
+    LeerOpciones();
+    Reglas.Comenzar();
+    Mostrar();
+}
+
+void TFLetraNavegante::ButtonTerminarClick() {
+    Reglas.Terminar();
+    Mostrar();
+}
+
+void TFLetraNavegante::FormKeyPress(QChar tecla) {
+    LeerOpciones();
+    Reglas.Tecla(tecla);
+    Mostrar();
+}
+
+void TFLetraNavegante::FormShow() {
+    Reglas.Mostrado();
+    Mostrar();
+    TimerAnimacion->start();
+}
+
+void TFLetraNavegante::FormClose() {
+    Reglas.Cerrar();
+    Mostrar();
+    TimerAnimacion->stop();
+}
+
+void TFLetraNavegante::Timer1Timer() {
+    LeerOpciones();
+    Reglas.Tick();
+    Mostrar();
+}
+
+void TFLetraNavegante::CheckLetrasClick() {
+    const bool propias = !CheckLetras->isChecked();
+    LabelLetras->setVisible(propias);
+    EditLetras->setVisible(propias);
+    if (propias) EditLetras->setFocus();
+}
+
+double TFLetraNavegante::TopMostrado() const {
+    return Deslizamiento(desdeTop, hastaTop, relojTop.elapsed(), duracion, true);
+}
+
+double TFLetraNavegante::Desfase() const {
+    return Deslizamiento(desfaseInicio, 0, relojDesfase.elapsed(), duracion);
+}
+
+void TFLetraNavegante::Mostrar() {
+    const TReglasNavegante &r = Reglas;
+    const int ancho = r.AnchoFila(r.Fila);
+    if (r.TopFila != hastaTop) {
+        desdeTop = TopMostrado();
+        hastaTop = r.TopFila;
+        duracion = r.Intervalo;
+        relojTop.restart();
+    }
+    if (r.Fila.isEmpty()) {
+        desfaseInicio = 0;
+    } else if (ancho > anchoAnterior && StaticText1->text() != r.Fila &&
+               r.Fila.startsWith(StaticText1->text())) {
+        // A letter came in at the right: the row is shown where it was and sails left.
+        desfaseInicio = Desfase() + (ancho - anchoAnterior);
+        duracion = r.Intervalo;
+        relojDesfase.restart();
+    }
+    anchoAnterior = ancho;
+    StaticText1->setText(r.Fila);
+    LabelPuntuacion->setText(r.TextoPuntuacion);
+    LabelNeg->setText(r.TextoNeg);
+    LabelTotal->setText(r.TextoTotal);
+    LabelMax->setText(r.TextoMax);
+    PanelNLetras->setVisible(r.OpcionesVisibles);
+    ButtonComenzar->setVisible(r.OpcionesVisibles);
+    ButtonTerminar->setVisible(!r.OpcionesVisibles);
+    if (Timer1->interval() != r.Intervalo) Timer1->setInterval(r.Intervalo);
+    if (r.Corriendo && !Timer1->isActive())
+        Timer1->start();
+    else if (!r.Corriendo)
+        Timer1->stop();
+    Animar();
+}
+
+void TFLetraNavegante::Animar() {
+    const int ancho = anchoAnterior;
+    const QRect lugar(TReglasNavegante::BordeDerecho - ancho + qRound(Desfase()),
+                      qRound(TopMostrado()), ancho, StaticText1->height());
+    if (StaticText1->geometry() != lugar) StaticText1->setGeometry(lugar);
+}
+
+} // namespace velotip

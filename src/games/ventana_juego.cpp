@@ -1,0 +1,159 @@
+#include "ventana_juego.h"
+
+#include "juegos_comun.h"
+
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velotip {
+
+TCajaMosaico::TCajaMosaico(QWidget *padre, const QPixmap *d) : QWidget(padre), dibujo(d) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TCajaMosaico::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    PintarMosaico(p, size(), *dibujo);
+}
+
+TPanelBisel::TPanelBisel(QWidget *padre, QColor c, bool b) : QWidget(padre), color(c), bisel(b) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanelBisel::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), color);
+    if (!bisel) return;
+    const QColor claro = Qt::white;
+    const QColor oscuro(128, 128, 128);
+    auto marco = [&](QRect r, QColor arribaIzq, QColor abajoDer) {
+        p.setPen(arribaIzq);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(abajoDer);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    };
+    marco(rect(), claro, oscuro);                        // raised outer bevel
+    marco(rect().adjusted(1, 1, -1, -1), oscuro, claro); // lowered inner bevel
+}
+
+QLabel *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
+                 QRect lugar, Qt::Alignment alineacion) {
+    auto *l = new QLabel(texto, padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(fuente);
+    l->setAlignment(alineacion);
+    l->setAutoFillBackground(false);
+    PonerColor(l, color);
+    l->setGeometry(lugar);
+    return l;
+}
+
+void PonerColor(QLabel *etiqueta, QColor color) {
+    QPalette pal = etiqueta->palette();
+    if (pal.color(QPalette::WindowText) == color) return;
+    pal.setColor(QPalette::WindowText, color);
+    etiqueta->setPalette(pal);
+}
+
+double Deslizamiento(double desde, double hasta, qint64 transcurrido, int duracion, bool suavizar) {
+    if (duracion <= 0 || transcurrido >= duracion) return hasta;
+    double t = std::clamp(double(transcurrido) / duracion, 0.0, 1.0);
+    if (suavizar) t = (1.0 - std::cos(t * M_PI)) / 2.0;
+    return desde + (hasta - desde) * t;
+}
+
+TVentanaJuego::TVentanaJuego(QWidget *padre) : QDialog(padre) {
+    // Characters composed with a dead key (á, é, ü...) come as input-method commits.
+    setAttribute(Qt::WA_InputMethodEnabled);
+    ImageMarmol = Marmol();
+    PaintBox1 = new TCajaMosaico(this, &ImageMarmol);
+}
+
+bool TVentanaJuego::PrevisualizarTecla(int tecla, const QString &texto) {
+    auto visible = [this](QPushButton *b) { return b && b->isVisibleTo(this) && b->isEnabled(); };
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && visible(BotonPorDefecto)) {
+        BotonPorDefecto->click();
+        return true;
+    }
+    if (tecla == Qt::Key_Escape && visible(BotonCancelar)) {
+        BotonCancelar->click();
+        return true;
+    }
+    if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) return false;
+    for (QChar c : texto)
+        FormKeyPress(c);
+    return false;
+}
+
+void TVentanaJuego::VigilarTeclas() {
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+}
+
+bool TVentanaJuego::eventFilter(QObject *objeto, QEvent *evento) {
+    if (evento->type() == QEvent::InputMethod) {
+        for (QChar c : static_cast<QInputMethodEvent *>(evento)->commitString())
+            FormKeyPress(c);
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
+    auto *e = static_cast<QKeyEvent *>(evento);
+    if (!PrevisualizarTecla(e->key(), e->text()))
+        // The control has its key here, and the key goes no further: a key the control
+        // does not want must not reach the window a second time.
+        objeto->event(e);
+    e->accept();
+    return true;
+}
+
+void TVentanaJuego::keyPressEvent(QKeyEvent *evento) {
+    // Keys sent to the window itself (no control has the focus). Escape is not passed on:
+    // a game window closes only by its close box.
+    PrevisualizarTecla(evento->key(), evento->text());
+    evento->accept();
+}
+
+void TVentanaJuego::inputMethodEvent(QInputMethodEvent *evento) {
+    for (QChar c : evento->commitString())
+        FormKeyPress(c);
+    evento->accept();
+}
+
+QVariant TVentanaJuego::inputMethodQuery(Qt::InputMethodQuery consulta) const {
+    switch (consulta) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImHints:
+        return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    default:
+        return QDialog::inputMethodQuery(consulta);
+    }
+}
+
+void TVentanaJuego::showEvent(QShowEvent *evento) {
+    if (!evento->spontaneous()) {
+        if (QScreen *pantalla = screen()) {
+            QRect marco = frameGeometry();
+            marco.moveCenter(pantalla->availableGeometry().center());
+            move(marco.topLeft());
+        }
+        FormShow();
+    }
+    QDialog::showEvent(evento);
+}
+
+void TVentanaJuego::hideEvent(QHideEvent *evento) {
+    if (!evento->spontaneous()) FormClose();
+    QDialog::hideEvent(evento);
+}
+
+} // namespace velotip
