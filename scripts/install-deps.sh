@@ -9,6 +9,7 @@ PAQUETES=(
   libpulse-dev libx11-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils
+  desktop-file-utils appstream
   pulseaudio pulseaudio-utils
   python3
 )
