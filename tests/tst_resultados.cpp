@@ -251,6 +251,8 @@ void TstResultados::ventanaComponeAlMostrarse() {
     QCOMPARE(lineas[0], QStringLiteral("Resultados para: notas.txt del curso Velotip"));
     QVERIFY(lineas[1].startsWith(QStringLiteral("Realizado el ")));
     QCOMPARE(lineas.mid(2, 7), LineasInforme(datos, 65, QDateTime()).mid(2, 7));
+    // A moment that is not a date gives today's date line, not a read outside the name tables.
+    QVERIFY(FormatearFechaInforme(QDateTime()).contains(QString::number(QDate::currentDate().year())));
     QCOMPARE(lineas[10], kRegular);
     v.hide();
 

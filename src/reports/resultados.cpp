@@ -125,7 +125,9 @@ QString DescribirCaracter(char32_t c) {
 
 } // namespace
 
-QString FormatearFechaInforme(const QDateTime &momento) {
+QString FormatearFechaInforme(const QDateTime &dado) {
+    // A moment that is not a date (a default QDateTime) stands for now.
+    const QDateTime momento = dado.isValid() ? dado : QDateTime::currentDateTime();
     const QDate fecha = momento.date();
     const QTime hora = momento.time();
     const int h = hora.hour();
