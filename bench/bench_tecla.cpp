@@ -6,6 +6,8 @@
 #include "fuentes.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
@@ -100,5 +102,21 @@ int main(int argc, char *argv[]) {
     std::printf("%-44s %10.1f ms\n", "línea de 1 MB sin espacios, cortada entera", ms);
     std::printf("%-44s %10d\n", "segmentos", segmentos);
     std::printf("%-44s %10.3f ms\n", "por segmento", ms / segmentos);
+
+    // A text file of 30 MB (Windows-1252) loaded as a lesson: reading, decoding, lines.
+    const QString ruta = QDir::temp().filePath(QStringLiteral("velotip_grande.txt"));
+    {
+        QFile grande(ruta);
+        grande.open(QIODevice::WriteOnly);
+        const QByteArray linea = "El ni\xF1o escribe sin mirar el teclado, despacio y sin errores.\r\n";
+        for (qint64 escrito = 0; escrito < 30 * 1024 * 1024; escrito += linea.size())
+            grande.write(linea);
+    }
+    reloj.start();
+    f.CargarArchivoTexto(ruta, false);
+    std::printf("%-44s %10.1f ms\n", "archivo de 30 MB cargado como lección",
+                double(reloj.nsecsElapsed()) / 1e6);
+    std::printf("%-44s %10lld\n", "líneas", (long long)f.Estado.Lineas.size());
+    QFile::remove(ruta);
     return 0;
 }
