@@ -9,6 +9,7 @@ PAQUETES=(
   libpulse-dev libx11-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils
+  openbox dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
   python3

@@ -200,6 +200,12 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     CrearMenuLecciones();
     CrearMenuExamenes();
     CargarLeccion(0);
+
+    // Placed before it is first shown, so the window system puts it there from the start.
+    if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
+        const QRect zona = pantalla->geometry();
+        setGeometry(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -393,11 +399,20 @@ void TForm1::CrearControles() {
     imgCara->setAccessibleName(QStringLiteral("Cara de la nota"));
     imgCara->setAccessibleDescription(QStringLiteral("Nota buena"));
     ImgFlecha->setAccessibleName(QStringLiteral("Posición de escritura"));
-    LabelACopiar->setAccessibleName(QStringLiteral("Texto a copiar"));
-    LabelSiguiente->setAccessibleName(QStringLiteral("Línea siguiente"));
-    LabelError->setAccessibleName(QStringLiteral("Mensaje"));
-    LabelExplica->setAccessibleName(QStringLiteral("Explicación"));
-    LabelReloj->setAccessibleName(QStringLiteral("Hora"));
+    // Labels keep their text as what is read; their purpose goes in the description.
+    LabelACopiar->setAccessibleDescription(QStringLiteral("Texto a copiar"));
+    LabelSiguiente->setAccessibleDescription(QStringLiteral("Línea siguiente"));
+    LabelError->setAccessibleDescription(QStringLiteral("Mensaje"));
+    LabelExplica->setAccessibleDescription(QStringLiteral("Explicación"));
+    LabelReloj->setAccessibleDescription(QStringLiteral("Hora"));
+    LabelMinimizar->setAccessibleName(QStringLiteral("Minimizar"));
+    LabelCerrar->setAccessibleName(QStringLiteral("Cerrar"));
+    for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuJuegos, LabelmnuOpciones,
+                         LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda})
+        l->setAccessibleDescription(QStringLiteral("Menú"));
+    LabelmnuPausa->setAccessibleDescription(QStringLiteral("Pausa"));
+    LabelWeb1->setAccessibleDescription(QStringLiteral("Enlace"));
+    LabelCorreo1->setAccessibleDescription(QStringLiteral("Escribir un correo"));
     Image1->setAccessibleName(QStringLiteral("Velotip"));
     ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));
     PanelProgresoTotal->setAccessibleName(QStringLiteral("Progreso en el texto"));
@@ -719,6 +734,8 @@ void TForm1::MostrarFlecha(bool visible) { ImgFlecha->setVisible(visible); }
 void TForm1::SonarRecurso(const QString &NombreRecurso) { velotip::SonarRecurso(NombreRecurso); }
 
 void TForm1::GuiarTecla(QChar siguiente) {
+    ImgFlecha->setAccessibleDescription(
+        siguiente.isNull() ? QString() : QStringLiteral("Siguiente tecla: ") + NombreTecla(siguiente));
     const bool colorines = mnuTecladoColorines->isChecked();
     if (mnuManos->isChecked())
         fManos->MarcarDedo(siguiente, colorines);
@@ -774,6 +791,9 @@ void TForm1::MostrarEstadisticas() {
     LabelProgresoLinea->setText(t.ProgresoLinea);
     ShapeProgresoTotal->resize(t.AnchoTotal, ShapeProgresoTotal->height());
     ShapeProgresoLinea->resize(t.AnchoLinea, ShapeProgresoLinea->height());
+    const int anchoBarra = std::max(1, PanelProgresoTotal->width());
+    PanelProgresoTotal->setAccessibleDescription(QStringLiteral("%1 %").arg(t.AnchoTotal * 100 / anchoBarra));
+    PanelProgresoLinea->setAccessibleDescription(QStringLiteral("%1 %").arg(t.AnchoLinea * 100 / anchoBarra));
     if (t.HayLinea) {
         imgCara->setVisible(true);
         imgCara->setPixmap(Cara(t.Cara));
@@ -1359,7 +1379,9 @@ void TForm1::showEvent(QShowEvent *e) {
     // FormShow
     if (QScreen *pantalla = screen()) {
         const QRect zona = pantalla->geometry();
-        setGeometry(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+        const QRect deseada(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+        if (geometry() != deseada)
+            setGeometry(deseada);
     }
     AplicarFuenteLineas(FuenteLineas);
     // Every key comes here, dead-key compositions included: the window must hold the focus.
