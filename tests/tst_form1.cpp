@@ -328,6 +328,11 @@ void TstForm1::guiasSiguenLaPractica() {
     QCOMPARE(f->FTeclado->TeclaParpadeo(), primera);
     Teclear(f, QString(primera));
     QCOMPARE(f->FTeclado->TeclaParpadeo(), f->Estado.LineaActual[1]);
+    // A screen reader hears the next key from the keyboard and the arrow, the finger from the hands.
+    const QString siguiente = NombreTecla(f->Estado.LineaActual[1]);
+    QCOMPARE(f->FTeclado->accessibleDescription(), "Siguiente tecla: " + siguiente);
+    QCOMPARE(f->ImgFlecha->accessibleDescription(), "Siguiente tecla: " + siguiente);
+    QVERIFY(f->fManos->accessibleDescription().startsWith("Dedos marcados: "));
     QVERIFY(!CirculosDe(f->Estado.LineaActual[1]).isEmpty());
     // The keypad pack puts both guides in keypad mode; the others take it back.
     f->mnuTecladoNumerico->trigger();

@@ -302,6 +302,7 @@ TFMensajes::TFMensajes(QWidget *padre)
     BordeOK->hide();
 
     ImgOK = new ImagenPulsable(PanelInterior);
+    ImgOK->setAccessibleName(QStringLiteral("Aceptar"));
     ImgOK->resize(kImgOK);
     ImgOK->setPixmap(CargarDibujo(QStringLiteral(":/pictures/msg_aceptar.svg")));
     ImgOK->setCursor(CursorApuntando());

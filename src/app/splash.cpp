@@ -35,6 +35,7 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     dibujo->setPixmap(QIcon(QStringLiteral(":/pictures/splash.svg")).pixmap(611, 250));
     dibujo->setGeometry(5, 5, 611, 250);
 
+    setAccessibleName(QStringLiteral("Velotip"));
     LabelVer = new QLabel(blanco);
     LabelVer->setTextFormat(Qt::PlainText);
     LabelVer->setFont(Fuente(QStringLiteral("Arial Black"), 19));

@@ -159,10 +159,15 @@ void TfManos::ColorearDedos(bool colorines) {
 void TfManos::MarcarDedo(QChar c, bool colorines) {
     PanelManos->show();
     ColorearDedos(colorines);
+    QStringList marcas;
     for (const TMarca &m : CirculosDe(c)) {
         Figuras[m.Circulo]->show();
         PonerEtiqueta(m.Circulo, m.Texto);
+        marcas << m.Texto;
     }
+    // What a screen reader says of the hands: the fingers marked for the next key.
+    setAccessibleDescription(marcas.isEmpty() ? QString()
+                                              : QStringLiteral("Dedos marcados: ") + marcas.join(u' '));
 }
 
 void TfManos::ModoManoDerecha(bool activo) {

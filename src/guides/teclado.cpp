@@ -1,6 +1,7 @@
 #include "teclado.h"
 
 #include "fuentes.h"
+#include "motor_practica.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -253,6 +254,9 @@ void TFTeclado::ColorearTeclas(bool colorines) {
 }
 
 void TFTeclado::IluminarTecla(QChar c, bool colorines) {
+    // What a screen reader says of the keyboard: the key that comes next.
+    if (c != QChar(0xFF))
+        setAccessibleDescription(c.isNull() ? QString() : QStringLiteral("Siguiente tecla: ") + NombreTecla(c));
     ultimosColores = colorines;
     ColorearTeclas(colorines);
 

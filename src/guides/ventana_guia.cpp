@@ -86,6 +86,7 @@ void TDibujo::mousePressEvent(QMouseEvent *e) { e->accept(); }
 TCajaCerrar::TCajaCerrar(QWidget *padre) : QLabel(QStringLiteral("x"), padre) {
     setAlignment(Qt::AlignCenter);
     setCursor(CursorApuntando());
+    setAccessibleName(QStringLiteral("Cerrar"));
     new TResaltado(this);
 }
 

@@ -98,6 +98,8 @@ TFUsuarios::TFUsuarios(QWidget *padre)
     CBUsuarios->setFont(fuente);
     CBUsuarios->setInsertPolicy(QComboBox::NoInsert);
     CBUsuarios->installEventFilter(this);
+    Label3->setBuddy(CBUsuarios);
+    CBUsuarios->setAccessibleName(QStringLiteral("Nombre"));
 
     auto boton = [&](const QString &dibujoRecurso, QPoint pos) {
         auto *img = new TEtiquetaBoton(blanco);
@@ -121,8 +123,10 @@ TFUsuarios::TFUsuarios(QWidget *padre)
         return l;
     };
     ImgAceptar = boton(QStringLiteral(":/pictures/aceptar_18.svg"), {316, 22});
+    ImgAceptar->setAccessibleName(QStringLiteral("Aceptar"));
     LabelAceptar = etiqueta(QStringLiteral("Aceptar"), {336, 24});
     ImgCancelar = boton(QStringLiteral(":/pictures/cancelar_18.svg"), {316, 46});
+    ImgCancelar->setAccessibleName(QStringLiteral("Cancelar"));
     LabelCancelar = etiqueta(QStringLiteral("Cancelar"), {336, 48});
     connect(ImgAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(ImgAceptar); });
     connect(LabelAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(LabelAceptar); });
