@@ -117,7 +117,7 @@ void TReglasEscurridiza::Tecla(QChar tecla) {
 // ---------------------------------------------------------------------------
 // Window
 
-TFLetraEscurridiza::TFLetraEscurridiza(QWidget *padre) : TVentanaJuego(padre) {
+TFLetraEscurridiza::TFLetraEscurridiza(QWidget *padre) : TVentanaLetra(padre) {
     setObjectName(QStringLiteral("FLetraEscurridiza"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -150,43 +150,7 @@ TFLetraEscurridiza::TFLetraEscurridiza(QWidget *padre) : TVentanaJuego(padre) {
     Panel1->setGeometry(0, altoJuego, TReglasEscurridiza::AnchoCliente,
                         TReglasEscurridiza::AltoPanel1);
 
-    ButtonComenzar = new QPushButton(QStringLiteral("Comenzar (ENTER)"), Panel1);
-    ButtonComenzar->setGeometry(10, 26, 170, 30);
-    ButtonComenzar->setDefault(true);
-    ButtonTerminar = new QPushButton(QStringLiteral("Terminar partida"), Panel1);
-    ButtonTerminar->setGeometry(ButtonComenzar->geometry());
-    ButtonTerminar->hide();
-    for (QPushButton *b : {ButtonComenzar, ButtonTerminar})
-        b->setFocusPolicy(Qt::NoFocus);
-    BotonPorDefecto = ButtonComenzar;
-    BotonCancelar = ButtonTerminar;
-
-    PanelNLetras = new QWidget(Panel1);
-    PanelNLetras->setGeometry(192, 8, 418, 68);
-    RadioGroupModalidad = new QGroupBox(QStringLiteral("Niveles del juego "), PanelNLetras);
-    RadioGroupModalidad->setGeometry(0, 0, 210, 44);
-    auto *rejilla = new QGridLayout(RadioGroupModalidad);
-    rejilla->setContentsMargins(6, 2, 4, 2);
-    const QStringList niveles{QStringLiteral("Novato"), QStringLiteral("Normal"),
-                              QStringLiteral("Experto")};
-    for (int i = 0; i < 3; ++i) {
-        RadiosModalidad[i] = new QRadioButton(niveles[i], RadioGroupModalidad);
-        rejilla->addWidget(RadiosModalidad[i], 0, i);
-    }
-    RadiosModalidad[0]->setChecked(true);
-    CheckLetras = new QCheckBox(QStringLiteral("Con todas las letras"), PanelNLetras);
-    CheckLetras->setGeometry(222, 4, 190, 19);
-    CheckLetras->setChecked(true);
-    LabelLetras = new QLabel(QStringLiteral("Letras:"), PanelNLetras);
-    LabelLetras->setGeometry(222, 30, 40, 17);
-    EditLetras = new QLineEdit(PanelNLetras);
-    EditLetras->setGeometry(264, 28, 148, 21);
-    LabelLetras->hide();
-    EditLetras->hide();
-
-    connect(ButtonComenzar, &QPushButton::clicked, this, &TFLetraEscurridiza::ButtonComenzarClick);
-    connect(ButtonTerminar, &QPushButton::clicked, this, &TFLetraEscurridiza::ButtonTerminarClick);
-    connect(CheckLetras, &QCheckBox::toggled, this, &TFLetraEscurridiza::CheckLetrasClick);
+    CrearControlesLetra(Panel1, 26, QRect(192, 8, 418, 68));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TReglasEscurridiza::IntervaloInicial);
@@ -197,8 +161,7 @@ TFLetraEscurridiza::TFLetraEscurridiza(QWidget *padre) : TVentanaJuego(padre) {
 }
 
 void TFLetraEscurridiza::LeerOpciones() {
-    for (int i = 0; i < 3; ++i)
-        if (RadiosModalidad[i]->isChecked()) Reglas.Nivel = TNivel(i);
+    Reglas.Nivel = TNivel(NivelElegido());
     Reglas.ConTodasLasLetras = CheckLetras->isChecked();
     Reglas.LetrasPropias = EditLetras->text();
 }
@@ -235,13 +198,6 @@ void TFLetraEscurridiza::Timer1Timer() {
     Mostrar();
 }
 
-void TFLetraEscurridiza::CheckLetrasClick() {
-    const bool propias = !CheckLetras->isChecked();
-    LabelLetras->setVisible(propias);
-    EditLetras->setVisible(propias);
-    if (propias) EditLetras->setFocus();
-}
-
 void TFLetraEscurridiza::Mostrar() {
     const TReglasEscurridiza &r = Reglas;
     LabelLetra->setText(r.Letra);
@@ -251,9 +207,7 @@ void TFLetraEscurridiza::Mostrar() {
     LabelNegativos->setText(r.TextoNegativos);
     LabelTotal->setText(r.TextoTotal);
     LabelMax->setText(r.TextoMax);
-    PanelNLetras->setVisible(r.OpcionesVisibles);
-    ButtonComenzar->setVisible(r.OpcionesVisibles);
-    ButtonTerminar->setVisible(!r.OpcionesVisibles);
+    MostrarOpciones(r.OpcionesVisibles);
     if (Timer1->interval() != r.Intervalo) Timer1->setInterval(r.Intervalo);
     if (r.Corriendo && !Timer1->isActive())
         Timer1->start();

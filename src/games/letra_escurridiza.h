@@ -80,7 +80,7 @@ class TReglasEscurridiza {
     QRandomGenerator &generador;
 };
 
-class TFLetraEscurridiza : public TVentanaJuego {
+class TFLetraEscurridiza : public TVentanaLetra {
     Q_OBJECT
   public:
     explicit TFLetraEscurridiza(QWidget *padre = nullptr);
@@ -94,19 +94,10 @@ class TFLetraEscurridiza : public TVentanaJuego {
     QLabel *LabelTotal = nullptr;
     QLabel *LabelMax = nullptr;
     TPanelBisel *Panel1 = nullptr;
-    QPushButton *ButtonComenzar = nullptr;
-    QPushButton *ButtonTerminar = nullptr;
-    QWidget *PanelNLetras = nullptr;
-    QGroupBox *RadioGroupModalidad = nullptr;
-    std::array<QRadioButton *, 3> RadiosModalidad{};
-    QCheckBox *CheckLetras = nullptr;
-    QLabel *LabelLetras = nullptr;
-    QLineEdit *EditLetras = nullptr;
     QTimer *Timer1 = nullptr;
 
-    void ButtonComenzarClick();
-    void ButtonTerminarClick();
-    void CheckLetrasClick();
+    void ButtonComenzarClick() override;
+    void ButtonTerminarClick() override;
 
   protected:
     void FormKeyPress(QChar tecla) override;

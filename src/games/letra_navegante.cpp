@@ -115,7 +115,7 @@ void TReglasNavegante::Tecla(QChar tecla) {
 // ---------------------------------------------------------------------------
 // Window
 
-TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaJuego(padre) {
+TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaLetra(padre) {
     // The program's random generator is seeded when this window is created.
     GeneradorJuegos().seed(SemillaDelReloj());
 
@@ -152,43 +152,7 @@ TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaJuego(padre) {
     Panel1 = new TPanelBisel(this, ColorAmarillo, true);
     Panel1->setGeometry(0, 224, TReglasNavegante::AnchoCliente, 79);
 
-    ButtonComenzar = new QPushButton(QStringLiteral("Comenzar (ENTER)"), Panel1);
-    ButtonComenzar->setGeometry(10, 24, 170, 30);
-    ButtonComenzar->setDefault(true);
-    ButtonTerminar = new QPushButton(QStringLiteral("Terminar partida"), Panel1);
-    ButtonTerminar->setGeometry(ButtonComenzar->geometry());
-    ButtonTerminar->hide();
-    for (QPushButton *b : {ButtonComenzar, ButtonTerminar})
-        b->setFocusPolicy(Qt::NoFocus);
-    BotonPorDefecto = ButtonComenzar;
-    BotonCancelar = ButtonTerminar;
-
-    PanelNLetras = new QWidget(Panel1);
-    PanelNLetras->setGeometry(192, 6, 416, 66);
-    RadioGroupModalidad = new QGroupBox(QStringLiteral("Niveles del juego "), PanelNLetras);
-    RadioGroupModalidad->setGeometry(0, 0, 210, 44);
-    auto *rejilla = new QGridLayout(RadioGroupModalidad);
-    rejilla->setContentsMargins(6, 2, 4, 2);
-    const QStringList niveles{QStringLiteral("Novato"), QStringLiteral("Normal"),
-                              QStringLiteral("Experto")};
-    for (int i = 0; i < 3; ++i) {
-        RadiosModalidad[i] = new QRadioButton(niveles[i], RadioGroupModalidad);
-        rejilla->addWidget(RadiosModalidad[i], 0, i);
-    }
-    RadiosModalidad[0]->setChecked(true);
-    CheckLetras = new QCheckBox(QStringLiteral("Con todas las letras"), PanelNLetras);
-    CheckLetras->setGeometry(222, 4, 190, 19);
-    CheckLetras->setChecked(true);
-    LabelLetras = new QLabel(QStringLiteral("Letras:"), PanelNLetras);
-    LabelLetras->setGeometry(222, 30, 40, 17);
-    EditLetras = new QLineEdit(PanelNLetras);
-    EditLetras->setGeometry(264, 28, 148, 21);
-    LabelLetras->hide();
-    EditLetras->hide();
-
-    connect(ButtonComenzar, &QPushButton::clicked, this, &TFLetraNavegante::ButtonComenzarClick);
-    connect(ButtonTerminar, &QPushButton::clicked, this, &TFLetraNavegante::ButtonTerminarClick);
-    connect(CheckLetras, &QCheckBox::toggled, this, &TFLetraNavegante::CheckLetrasClick);
+    CrearControlesLetra(Panel1, 24, QRect(192, 6, 416, 66));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(TReglasNavegante::IntervaloInicial);
@@ -205,8 +169,7 @@ TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaJuego(padre) {
 }
 
 void TFLetraNavegante::LeerOpciones() {
-    for (int i = 0; i < 3; ++i)
-        if (RadiosModalidad[i]->isChecked()) Reglas.Nivel = TNivel(i);
+    Reglas.Nivel = TNivel(NivelElegido());
     Reglas.ConTodasLasLetras = CheckLetras->isChecked();
     Reglas.LetrasPropias = EditLetras->text();
 }
@@ -246,13 +209,6 @@ void TFLetraNavegante::Timer1Timer() {
     Mostrar();
 }
 
-void TFLetraNavegante::CheckLetrasClick() {
-    const bool propias = !CheckLetras->isChecked();
-    LabelLetras->setVisible(propias);
-    EditLetras->setVisible(propias);
-    if (propias) EditLetras->setFocus();
-}
-
 double TFLetraNavegante::TopMostrado() const {
     return Deslizamiento(desdeTop, hastaTop, relojTop.elapsed(), duracion, true);
 }
@@ -285,9 +241,7 @@ void TFLetraNavegante::Mostrar() {
     LabelNeg->setText(r.TextoNeg);
     LabelTotal->setText(r.TextoTotal);
     LabelMax->setText(r.TextoMax);
-    PanelNLetras->setVisible(r.OpcionesVisibles);
-    ButtonComenzar->setVisible(r.OpcionesVisibles);
-    ButtonTerminar->setVisible(!r.OpcionesVisibles);
+    MostrarOpciones(r.OpcionesVisibles);
     if (Timer1->interval() != r.Intervalo) Timer1->setInterval(r.Intervalo);
     if (r.Corriendo && !Timer1->isActive())
         Timer1->start();

@@ -73,7 +73,7 @@ class TReglasNavegante {
     QRandomGenerator &generador;
 };
 
-class TFLetraNavegante : public TVentanaJuego {
+class TFLetraNavegante : public TVentanaLetra {
     Q_OBJECT
   public:
     explicit TFLetraNavegante(QWidget *padre = nullptr);
@@ -87,19 +87,10 @@ class TFLetraNavegante : public TVentanaJuego {
     QLabel *LabelTotal = nullptr;
     QLabel *LabelMax = nullptr;
     TPanelBisel *Panel1 = nullptr;
-    QPushButton *ButtonComenzar = nullptr;
-    QPushButton *ButtonTerminar = nullptr;
-    QWidget *PanelNLetras = nullptr;
-    QGroupBox *RadioGroupModalidad = nullptr;
-    std::array<QRadioButton *, 3> RadiosModalidad{};
-    QCheckBox *CheckLetras = nullptr;
-    QLabel *LabelLetras = nullptr;
-    QLineEdit *EditLetras = nullptr;
     QTimer *Timer1 = nullptr;
 
-    void ButtonComenzarClick();
-    void ButtonTerminarClick();
-    void CheckLetrasClick();
+    void ButtonComenzarClick() override;
+    void ButtonTerminarClick() override;
 
   protected:
     void FormKeyPress(QChar tecla) override;

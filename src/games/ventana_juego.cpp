@@ -2,7 +2,13 @@
 
 #include "juegos_comun.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -154,6 +160,67 @@ void TVentanaJuego::showEvent(QShowEvent *evento) {
 void TVentanaJuego::hideEvent(QHideEvent *evento) {
     if (!evento->spontaneous()) FormClose();
     QDialog::hideEvent(evento);
+}
+
+void TVentanaLetra::CrearControlesLetra(QWidget *panel, int yBotones, const QRect &opciones) {
+    ButtonComenzar = new QPushButton(QStringLiteral("Comenzar (ENTER)"), panel);
+    ButtonComenzar->setGeometry(10, yBotones, 170, 30);
+    ButtonComenzar->setDefault(true);
+    ButtonTerminar = new QPushButton(QStringLiteral("Terminar partida"), panel);
+    ButtonTerminar->setGeometry(ButtonComenzar->geometry());
+    ButtonTerminar->hide();
+    for (QPushButton *b : {ButtonComenzar, ButtonTerminar})
+        b->setFocusPolicy(Qt::NoFocus);
+    BotonPorDefecto = ButtonComenzar;
+    BotonCancelar = ButtonTerminar;
+
+    PanelNLetras = new QWidget(panel);
+    PanelNLetras->setGeometry(opciones);
+    RadioGroupModalidad = new QGroupBox(QStringLiteral("Niveles del juego "), PanelNLetras);
+    RadioGroupModalidad->setGeometry(0, 0, 210, 44);
+    auto *rejilla = new QGridLayout(RadioGroupModalidad);
+    rejilla->setContentsMargins(6, 2, 4, 2);
+    const QStringList niveles{QStringLiteral("Novato"), QStringLiteral("Normal"),
+                              QStringLiteral("Experto")};
+    for (int i = 0; i < 3; ++i) {
+        RadiosModalidad[i] = new QRadioButton(niveles[i], RadioGroupModalidad);
+        rejilla->addWidget(RadiosModalidad[i], 0, i);
+    }
+    RadiosModalidad[0]->setChecked(true);
+    CheckLetras = new QCheckBox(QStringLiteral("Con todas las letras"), PanelNLetras);
+    CheckLetras->setGeometry(222, 4, 190, 19);
+    CheckLetras->setChecked(true);
+    LabelLetras = new QLabel(QStringLiteral("Letras:"), PanelNLetras);
+    LabelLetras->setGeometry(222, 30, 40, 17);
+    EditLetras = new QLineEdit(PanelNLetras);
+    EditLetras->setGeometry(264, 28, 148, 21);
+    LabelLetras->hide();
+    EditLetras->hide();
+
+    connect(ButtonComenzar, &QPushButton::clicked, this, [this] { ButtonComenzarClick(); });
+    connect(ButtonTerminar, &QPushButton::clicked, this, [this] { ButtonTerminarClick(); });
+    connect(CheckLetras, &QCheckBox::toggled, this, &TVentanaLetra::CheckLetrasClick);
+}
+
+int TVentanaLetra::NivelElegido() const {
+    for (int i = 0; i < 3; ++i)
+        if (RadiosModalidad[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void TVentanaLetra::CheckLetrasClick() {
+    const bool propias = !CheckLetras->isChecked();
+    LabelLetras->setVisible(propias);
+    EditLetras->setVisible(propias);
+    if (propias)
+        EditLetras->setFocus();
+}
+
+void TVentanaLetra::MostrarOpciones(bool visibles) {
+    PanelNLetras->setVisible(visibles);
+    ButtonComenzar->setVisible(visibles);
+    ButtonTerminar->setVisible(!visibles);
 }
 
 } // namespace velotip

@@ -10,7 +10,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 #include "escrito.h" // ColorMarino and ColorRojo, shared with the typed row
 
@@ -94,6 +100,35 @@ class TVentanaJuego : public QDialog {
     QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
     void showEvent(QShowEvent *evento) override;
     void hideEvent(QHideEvent *evento) override;
+};
+
+// The controls the sailing letter and the slippery letter share under their play area: the
+// start and stop buttons, the level, and the choice between all letters and letters of one's own.
+class TVentanaLetra : public TVentanaJuego {
+    Q_OBJECT
+  public:
+    explicit TVentanaLetra(QWidget *padre) : TVentanaJuego(padre) {}
+
+    QPushButton *ButtonComenzar = nullptr;
+    QPushButton *ButtonTerminar = nullptr;
+    QWidget *PanelNLetras = nullptr;
+    QGroupBox *RadioGroupModalidad = nullptr;
+    std::array<QRadioButton *, 3> RadiosModalidad{};
+    QCheckBox *CheckLetras = nullptr;
+    QLabel *LabelLetras = nullptr;
+    QLineEdit *EditLetras = nullptr;
+
+    virtual void ButtonComenzarClick() = 0;
+    virtual void ButtonTerminarClick() = 0;
+    void CheckLetrasClick();
+
+  protected:
+    // Builds the controls in `panel`: the buttons at height `yBotones`, the options in `opciones`.
+    void CrearControlesLetra(QWidget *panel, int yBotones, const QRect &opciones);
+    // The level chosen with the radio items.
+    int NivelElegido() const;
+    // Shows the options and the start button, or the stop button alone.
+    void MostrarOpciones(bool visibles);
 };
 
 } // namespace velotip
