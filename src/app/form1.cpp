@@ -588,10 +588,9 @@ void TForm1::ColocarPaneles() {
     PanelInferior->setGeometry(0, h - 14, w, 14);
     const int arriba = 77 + alturaLineas;
     const int alto = std::max(0, h - 14 - arriba);
-    const int anchoResultados = PanelResultados->isVisible() || !isVisible() ? 169 : 0;
+    // A hidden results panel gives its width to the explanation.
     const bool resultadosVisibles = !PanelResultados->isHidden();
     PanelResultados->setGeometry(0, arriba, resultadosVisibles ? 169 : 0, alto);
-    (void)anchoResultados;
     const int izquierda = resultadosVisibles ? 169 : 0;
     PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
 }
