@@ -10,6 +10,7 @@ PAQUETES=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils
   openbox dbus-daemon at-spi2-core python3-pyatspi
+  weston qt6-wayland
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
   python3

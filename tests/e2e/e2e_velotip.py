@@ -50,8 +50,9 @@ def linea_curso(fuentes, leccion, n):
 class Sesion:
     """One run of the program on the private desktop, and what a user does with it."""
 
-    def __init__(self, escritorio, lector_mod, binario, carpeta):
+    def __init__(self, escritorio, lector_mod, binario, carpeta, plataforma="xcb"):
         self.esc = escritorio
+        self.plataforma = plataforma  # Qt's platform plug-in: "xcb" (X) or "wayland"
         self.L = lector_mod
         self.lector = lector_mod.Lector()
         self.carpeta = os.path.join(carpeta, "velotip")
@@ -65,7 +66,7 @@ class Sesion:
     def arrancar(self):
         self.proceso = self.esc.lanzar_programa(
             [self.binario], self.carpeta,
-            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
+            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": self.plataforma})
 
     def vivo(self):
         return self.proceso is not None and self.proceso.poll() is None
@@ -486,23 +487,30 @@ PASOS = [arranque, primera_linea, tecla_equivocada, tecla_muerta, pausa, menu_op
          guardar_usuario, cerrar_sin_guardar]
 
 
-def main():
+def correr(pasos, clase_escritorio=Escritorio, plataforma="xcb", uso=__doc__):
+    """Runs `pasos` in order on one run of the program on a private desktop of
+    `clase_escritorio`; the first failure stops the rest. Gives the exit code."""
     if len(sys.argv) != 3:
-        print(__doc__)
+        print(uso)
         return 2
     binario, fuentes = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     carpeta = tempfile.mkdtemp(prefix="velotip-e2e-")
     conservar = bool(os.environ.get("VELOTIP_E2E_CONSERVAR"))
-    esc = Escritorio(carpeta)
+    esc = clase_escritorio(carpeta)
     bien = mal = 0
     try:
         esc.iniciar()
-        for variable in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
-            os.environ[variable] = esc.entorno[variable]
+        # The reader talks to the private buses, and to the display only if the desktop has one.
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                         "XDG_RUNTIME_DIR", "HOME"):
+            if variable in esc.entorno:
+                os.environ[variable] = esc.entorno[variable]
+            else:
+                os.environ.pop(variable, None)
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         import lector  # now that the private buses are known
-        sesion = Sesion(esc, lector, binario, carpeta)
-        pendientes = list(PASOS)
+        sesion = Sesion(esc, lector, binario, carpeta, plataforma)
+        pendientes = list(pasos)
         while pendientes:
             paso = pendientes.pop(0)
             t = time.monotonic()
@@ -535,7 +543,11 @@ def main():
         else:
             shutil.rmtree(carpeta, ignore_errors=True)
     print(f"{bien} passed, {mal} failed")
-    return 0 if mal == 0 and bien == len(PASOS) else 1
+    return 0 if mal == 0 and bien == len(pasos) else 1
+
+
+def main():
+    return correr(PASOS)
 
 
 if __name__ == "__main__":

@@ -56,30 +56,7 @@ class Escritorio:
         return p
 
     def iniciar(self):
-        # Whatever the buses start is adopted by this process when they end, and reaped here.
-        libc = ctypes.CDLL(None, use_errno=True)
-        PR_SET_CHILD_SUBREAPER = 36
-        libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-        for programa in ("Xvfb", "dbus-daemon", "openbox", "xdotool", "setxkbmap", "xprop"):
-            if shutil.which(programa) is None:
-                raise ErrorEscritorio(f"falta {programa}: ejecute scripts/install-deps.sh")
-        privado = os.path.join(self.carpeta, "xdg")
-        for sub in ("run", "config", "data", "cache"):
-            os.makedirs(os.path.join(privado, sub), mode=0o700, exist_ok=True)
-        self.entorno.update({
-            "HOME": privado,
-            "XDG_RUNTIME_DIR": os.path.join(privado, "run"),
-            "XDG_CONFIG_HOME": os.path.join(privado, "config"),
-            "XDG_DATA_HOME": os.path.join(privado, "data"),
-            "XDG_CACHE_HOME": os.path.join(privado, "cache"),
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
-            # No sound server: the key sounds are not what is read here.
-            "PULSE_SERVER": "unix:" + os.path.join(privado, "run", "sin-sonido"),
-        })
-        for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                         "QT_IM_MODULE", "XMODIFIERS", "SESSION_MANAGER", "XAUTHORITY"):
-            self.entorno.pop(variable, None)
+        self.preparar(("Xvfb", "dbus-daemon", "openbox", "xdotool", "setxkbmap", "xprop"))
 
         # The X server: it writes its display number when it accepts connections.
         leer, escribir = os.pipe()
@@ -101,6 +78,48 @@ class Escritorio:
             raise ErrorEscritorio("setxkbmap no dejó la distribución española:\n" + consulta)
         self._sin_repeticion()
 
+        self.iniciar_bus()
+
+        # The window manager, once it has taken the screen.
+        self._lanzar("openbox", ["openbox", "--sm-disable"])
+        limite = time.monotonic() + 30
+        while "window id" not in self.ejecutar(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                               comprobar=False):
+            if time.monotonic() > limite:
+                raise ErrorEscritorio("openbox no tomó la pantalla en 30 s")
+            time.sleep(0.05)
+
+    def preparar(self, programas):
+        """What every private desktop needs before its display server: the programs it runs,
+        this process as the reaper of what the buses start, and a private home and runtime
+        folder, with no trace of the caller's session."""
+        # Whatever the buses start is adopted by this process when they end, and reaped here.
+        libc = ctypes.CDLL(None, use_errno=True)
+        PR_SET_CHILD_SUBREAPER = 36
+        libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        for programa in programas:
+            if shutil.which(programa) is None:
+                raise ErrorEscritorio(f"falta {programa}: ejecute scripts/install-deps.sh")
+        privado = os.path.join(self.carpeta, "xdg")
+        for sub in ("run", "config", "data", "cache"):
+            os.makedirs(os.path.join(privado, sub), mode=0o700, exist_ok=True)
+        self.entorno.update({
+            "HOME": privado,
+            "XDG_RUNTIME_DIR": os.path.join(privado, "run"),
+            "XDG_CONFIG_HOME": os.path.join(privado, "config"),
+            "XDG_DATA_HOME": os.path.join(privado, "data"),
+            "XDG_CACHE_HOME": os.path.join(privado, "cache"),
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            # No sound server: the key sounds are not what is read here.
+            "PULSE_SERVER": "unix:" + os.path.join(privado, "run", "sin-sonido"),
+        })
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                         "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                         "QT_IM_MODULE", "XMODIFIERS", "SESSION_MANAGER", "XAUTHORITY"):
+            self.entorno.pop(variable, None)
+
+    def iniciar_bus(self):
         # The session bus, at a private address; the accessibility bus is activated from it.
         leer, escribir = os.pipe()
         bus = os.path.join(self.carpeta, "bus")
@@ -114,15 +133,6 @@ class Escritorio:
             self.entorno["DBUS_SESSION_BUS_ADDRESS"] = _leer_linea(leer, 30, "dbus-daemon")
         finally:
             os.close(leer)
-
-        # The window manager, once it has taken the screen.
-        self._lanzar("openbox", ["openbox", "--sm-disable"])
-        limite = time.monotonic() + 30
-        while "window id" not in self.ejecutar(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                               comprobar=False):
-            if time.monotonic() > limite:
-                raise ErrorEscritorio("openbox no tomó la pantalla en 30 s")
-            time.sleep(0.05)
 
     def _sin_repeticion(self):
         x11 = ctypes.CDLL("libX11.so.6")
