@@ -4,6 +4,7 @@
 #include "fuentes.h"
 #include "mensajes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
 #include <QPainter>
@@ -84,6 +85,7 @@ class TstMensajes : public QObject {
 
 private slots:
     void initTestCase();
+    void aceptarSePulsaDesdeUnLectorDePantalla();
 
     void partirEnLineas_data();
     void partirEnLineas();
@@ -473,6 +475,19 @@ void TstMensajes::preguntaClicYCierre() {
     QVERIFY(sonda.activa);
     QVERIFY(!sonda.quedoAbierta);
     QCOMPARE(int(resultado), respuesta);
+}
+
+void TstMensajes::aceptarSePulsaDesdeUnLectorDePantalla() {
+    std::unique_ptr<TFMensajes> dialogo(CrearDialogoMensaje(QStringLiteral("Hola"), tmAviso));
+    dialogo->show();
+    QAccessibleInterface *boton = QAccessible::queryAccessibleInterface(dialogo->ImgOK);
+    QVERIFY(boton);
+    QCOMPARE(boton->role(), QAccessible::Button);
+    QCOMPARE(boton->text(QAccessible::Name), QString("Aceptar"));
+    QVERIFY(boton->actionInterface());
+    QSignalSpy pulsada(dialogo->ImgOK, &ImagenPulsable::pulsada);
+    boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pulsada.count(), 1);
 }
 
 QTEST_MAIN(TstMensajes)
