@@ -1,4 +1,5 @@
 #include "mensajes.h"
+#include "dibujos.h"
 
 #include "cursores.h"
 
@@ -52,21 +53,6 @@ QFont FuenteTitulo() {
     fuente.setBold(true);
     fuente.setUnderline(true);
     return fuente;
-}
-
-// Renders one of the program's SVG pictures at its own size.
-QPixmap CargarDibujo(const QString &ruta) {
-    QSvgRenderer svg(ruta);
-    if (!svg.isValid())
-        return {};
-    const qreal escala = qApp->devicePixelRatio();
-    const QSize tam = svg.defaultSize();
-    QPixmap dibujo(tam * escala);
-    dibujo.setDevicePixelRatio(escala);
-    dibujo.fill(Qt::transparent);
-    QPainter p(&dibujo);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tam)));
-    return dibujo;
 }
 
 // Blue frame with a lowered bevel along its inner edge.
@@ -331,7 +317,7 @@ TFMensajes::TFMensajes(QWidget *padre)
     ImgOK = new ImagenPulsable(PanelInterior);
     ImgOK->setAccessibleName(QStringLiteral("Aceptar"));
     ImgOK->resize(kImgOK);
-    ImgOK->setPixmap(CargarDibujo(QStringLiteral(":/pictures/msg_aceptar.svg")));
+    ImgOK->setPixmap(DibujoSvg(QStringLiteral(":/pictures/msg_aceptar.svg")));
     ImgOK->setCursor(CursorApuntando());
     connect(ImgOK, &ImagenPulsable::pulsada, this, [this] { Cerrar(0, QDialog::Accepted); });
     connect(ImgOK, &ImagenPulsable::ratonMovido, this, &TFMensajes::MovimientoSobreOK);
@@ -355,7 +341,7 @@ TFMensajes::TFMensajes(QWidget *padre)
 }
 
 void TFMensajes::PonerTipo(TipoMensaje tipo) {
-    Imagen->setPixmap(CargarDibujo(DibujoMensaje(tipo)));
+    Imagen->setPixmap(DibujoSvg(DibujoMensaje(tipo)));
     const QString titulo = TituloMensaje(tipo);
     setWindowTitle(titulo);
     lblCaption->setText(titulo);

@@ -1,4 +1,5 @@
 #include "juegos_comun.h"
+#include "dibujos.h"
 
 #include "mensajes.h"
 
@@ -79,16 +80,6 @@ void PintarMosaico(QPainter &p, QSize tam, const QPixmap &dibujo) {
     for (int y = 0; y < tam.height(); y += paso.height())
         for (int x = 0; x < tam.width(); x += paso.width())
             p.drawPixmap(x, y, dibujo);
-}
-
-QPixmap DibujoSvg(const QString &ruta, QSize tam) {
-    QPixmap dibujo(tam);
-    dibujo.fill(Qt::transparent);
-    QSvgRenderer svg(ruta);
-    QPainter p(&dibujo);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tam)));
-    return dibujo;
 }
 
 QPixmap Marmol() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dibujos.h" // DibujoSvg
+
 // What the three games share: the random generator, the letter set and its check, the
 // random letter and the tiled background.
 
@@ -67,9 +69,6 @@ void MostrarErrorLetras(const QString &texto);
 // Tiles `dibujo` over a box of `tam` from its top-left corner: rows at y = 0, h, 2h, ...
 // while y < height, and in each row x = 0, w, 2w, ... while x < width.
 void PintarMosaico(QPainter &p, QSize tam, const QPixmap &dibujo);
-
-// A picture of the resources drawn at the given size from its SVG.
-QPixmap DibujoSvg(const QString &ruta, QSize tam);
 
 // The 128 x 128 marble tile behind every game.
 QPixmap Marmol();

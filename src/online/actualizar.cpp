@@ -1,4 +1,5 @@
 #include "actualizar.h"
+#include "dibujos.h"
 
 #include "cursores.h"
 #include "fuentes.h"
@@ -63,20 +64,6 @@ private:
     QColor relleno;
     bool hundido;
 };
-
-// Renders one of the program's SVG pictures at the given size.
-QPixmap Dibujo(const QString &ruta, QSize tam) {
-    QSvgRenderer svg(ruta);
-    if (!svg.isValid())
-        return {};
-    const qreal escala = qApp->devicePixelRatio();
-    QPixmap dibujo(tam * escala);
-    dibujo.setDevicePixelRatio(escala);
-    dibujo.fill(Qt::transparent);
-    QPainter p(&dibujo);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tam)));
-    return dibujo;
-}
 
 // The program's default face at 8 points, given in pixels.
 QFont FuenteDialogo(bool negrita = false) {
@@ -144,7 +131,7 @@ TFActualizar::TFActualizar(QWidget *padre) : QDialog(padre), base(DireccionWebPr
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(kImage1);
-    Image1->setPixmap(Dibujo(QStringLiteral(":/pictures/actualizar_globo.svg"), kImage1.size()));
+    Image1->setPixmap(DibujoSvg(QStringLiteral(":/pictures/actualizar_globo.svg"), kImage1.size()));
 
     // Text from the web site ends up here: plain text only, never markup or links.
     LabelCentral = new QLabel(Panel3);
@@ -161,12 +148,12 @@ TFActualizar::TFActualizar(QWidget *padre) : QDialog(padre), base(DireccionWebPr
     PanelBarrita->setGeometry(kPanelBarrita);
     imgBarrita = new QLabel(PanelBarrita);
     imgBarrita->setGeometry(QRect(QPoint(0, 0), kBarrita));
-    imgBarrita->setPixmap(Dibujo(QStringLiteral(":/pictures/actualizar_barrita.svg"), kBarrita));
+    imgBarrita->setPixmap(DibujoSvg(QStringLiteral(":/pictures/actualizar_barrita.svg"), kBarrita));
 
     BtnFinalizar = new QPushButton(kFinalizar, Panel2);
     BtnFinalizar->setGeometry(kBtnFinalizar);
     BtnFinalizar->setFont(FuenteDialogo(true));
-    BtnFinalizar->setIcon(QIcon(Dibujo(QStringLiteral(":/pictures/actualizar_finalizar.svg"),
+    BtnFinalizar->setIcon(QIcon(DibujoSvg(QStringLiteral(":/pictures/actualizar_finalizar.svg"),
                                        QSize(16, 16))));
     BtnFinalizar->setIconSize(QSize(16, 16));
     BtnFinalizar->setDefault(true);

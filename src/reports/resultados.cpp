@@ -1,4 +1,5 @@
 #include "resultados.h"
+#include "dibujos.h"
 
 #include "cursores.h"
 #include "mensajes.h"
@@ -53,20 +54,6 @@ QFont FuenteVentana() {
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPixelSize(11);
     return fuente;
-}
-
-QIcon Dibujo(const QString &ruta) {
-    QSvgRenderer svg(ruta);
-    if (!svg.isValid())
-        return {};
-    const qreal escala = qApp->devicePixelRatio();
-    QPixmap imagen(QSize(16, 16) * escala);
-    imagen.setDevicePixelRatio(escala);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    svg.render(&p, QRectF(0, 0, 16, 16));
-    p.end();
-    return QIcon(imagen);
 }
 
 void PonerColorTexto(QWidget *w, const QColor &color) {
@@ -252,12 +239,12 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(Panel2->x() - kAnchoPanel3, 0, kAnchoPanel3, kAltoBarra);
 
-    btnGuardar = new QPushButton(Dibujo(QStringLiteral(":/pictures/btn_guardar.svg")),
+    btnGuardar = new QPushButton(QIcon(DibujoSvg(QStringLiteral(":/pictures/btn_guardar.svg"), QSize(16, 16))),
                                  QStringLiteral("&Guardar"), Panel2);
     btnGuardar->setObjectName(QStringLiteral("btnGuardar"));
     btnGuardar->setGeometry(QRect(kPosGuardar, kBoton));
 
-    btnCerrar = new QPushButton(Dibujo(QStringLiteral(":/pictures/btn_cerrar.svg")),
+    btnCerrar = new QPushButton(QIcon(DibujoSvg(QStringLiteral(":/pictures/btn_cerrar.svg"), QSize(16, 16))),
                                 QStringLiteral("&Cerrar"), Panel2);
     btnCerrar->setObjectName(QStringLiteral("btnCerrar"));
     btnCerrar->setGeometry(QRect(kPosCerrar, kBoton));
@@ -363,13 +350,7 @@ void TFResultados::showEvent(QShowEvent *evento) {
         QDialog::showEvent(evento);
         return;
     }
-    QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (pantalla) {
-        const QRect zona = pantalla->geometry();
-        const QSize marco = frameGeometry().size();
-        move(zona.x() + (zona.width() - marco.width()) / 2,
-             zona.y() + (zona.height() - marco.height()) / 2);
-    }
+    CentrarEnPantalla(this);
     ComponerInforme();
     QDialog::showEvent(evento);
 }

@@ -1,4 +1,5 @@
 #include "resultados_examen.h"
+#include "dibujos.h"
 
 #include "cursores.h"
 #include "etiqueta_colores.h"
@@ -77,19 +78,6 @@ protected:
         p.drawRoundedRect(caja, radio, radio);
     }
 };
-
-QPixmap Dibujo(const QString &ruta, QSize tam) {
-    QSvgRenderer svg(ruta);
-    const qreal escala = qApp->devicePixelRatio();
-    QPixmap imagen(tam * escala);
-    imagen.setDevicePixelRatio(escala);
-    imagen.fill(Qt::transparent);
-    if (svg.isValid()) {
-        QPainter p(&imagen);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tam)));
-    }
-    return imagen;
-}
 
 void PonerColores(QWidget *w, const QColor &texto, const QColor &fondo) {
     QPalette paleta = w->palette();
@@ -304,7 +292,7 @@ TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
     SBGuardar->setText(QStringLiteral("Salvar resultados en disco"));
     SBGuardar->setToolTip(QStringLiteral("Guardar"));
     SBGuardar->setIconSize(QSize(24, 24));
-    SBGuardar->setIcon(Dibujo(QStringLiteral(":/pictures/examen_guardar.svg"), QSize(24, 24)));
+    SBGuardar->setIcon(DibujoSvg(QStringLiteral(":/pictures/examen_guardar.svg"), QSize(24, 24)));
     SBGuardar->setCursor(CursorApuntando());
     SBGuardar->setFocusPolicy(Qt::NoFocus);
 
@@ -347,8 +335,8 @@ TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
     LabelNErrores = marcador("LabelNErrores", QStringLiteral("Nº de errores:"), kPosNErrores);
     LabelNota = marcador("LabelNota", QStringLiteral("Nota:"), kPosNota);
 
-    ImgCon = Dibujo(QStringLiteral(":/pictures/examen_aceptar_con.svg"), kBoton);
-    ImgSin = Dibujo(QStringLiteral(":/pictures/examen_aceptar_sin.svg"), kBoton);
+    ImgCon = DibujoSvg(QStringLiteral(":/pictures/examen_aceptar_con.svg"), kBoton);
+    ImgSin = DibujoSvg(QStringLiteral(":/pictures/examen_aceptar_sin.svg"), kBoton);
     Boton = new ImagenPulsable(PanelBoton);
     Boton->setObjectName(QStringLiteral("Boton"));
     Boton->setGeometry(QRect(kPosBoton, kBoton));
@@ -436,13 +424,7 @@ void TFResultadosExamen::BotonClick() { accept(); }
 void TFResultadosExamen::showEvent(QShowEvent *evento) {
     if (!evento->spontaneous()) {
         IluminarBoton(false);
-        QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (pantalla) {
-            const QRect zona = pantalla->geometry();
-            const QSize marco = frameGeometry().size();
-            move(zona.x() + (zona.width() - marco.width()) / 2,
-                 zona.y() + (zona.height() - marco.height()) / 2);
-        }
+        CentrarEnPantalla(this);
     }
     QDialog::showEvent(evento);
 }

@@ -1,4 +1,5 @@
 #include "ver_examen.h"
+#include "dibujos.h"
 
 #include "fuentes.h"
 #include "resultados.h"
@@ -48,20 +49,6 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent *evento) override { evento->accept(); }
 };
-
-QIcon Dibujo(const QString &ruta) {
-    QSvgRenderer svg(ruta);
-    if (!svg.isValid())
-        return {};
-    const qreal escala = qApp->devicePixelRatio();
-    QPixmap imagen(QSize(16, 16) * escala);
-    imagen.setDevicePixelRatio(escala);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    svg.render(&p, QRectF(0, 0, 16, 16));
-    p.end();
-    return QIcon(imagen);
-}
 
 // Length of `linea` once every character of code 32 or below is cut from both ends.
 int LargoRecortado(const QString &linea) {
@@ -173,7 +160,7 @@ TFVerExamen::TFVerExamen(QWidget *padre) : QDialog(padre) {
 
     const auto boton = [this](const char *nombre, const QString &texto, const QString &dibujo,
                               QPoint pos) {
-        auto *b = new QPushButton(Dibujo(dibujo), texto, Panel2);
+        auto *b = new QPushButton(QIcon(DibujoSvg(dibujo, QSize(16, 16))), texto, Panel2);
         b->setObjectName(QLatin1String(nombre));
         b->setGeometry(QRect(pos, kBoton));
         b->setFont(Fuente(QStringLiteral("MS Sans Serif"), 11));
@@ -289,13 +276,7 @@ void TFVerExamen::btnGuardarClick() {
 void TFVerExamen::showEvent(QShowEvent *evento) {
     if (!evento->spontaneous()) {
         MostrarCuentas();
-        QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (pantalla) {
-            const QRect zona = pantalla->geometry();
-            const QSize marco = frameGeometry().size();
-            move(zona.x() + (zona.width() - marco.width()) / 2,
-                 zona.y() + (zona.height() - marco.height()) / 2);
-        }
+        CentrarEnPantalla(this);
     }
     QDialog::showEvent(evento);
 }

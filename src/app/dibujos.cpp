@@ -1,0 +1,39 @@
+#include "dibujos.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace velotip {
+
+QPixmap DibujoSvg(const QString &ruta, QSize tam) {
+    QSvgRenderer svg(ruta);
+    if (tam.isEmpty())
+        tam = svg.defaultSize();
+    if (tam.isEmpty())
+        return {};
+    const qreal escala = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap dibujo(tam * escala);
+    dibujo.setDevicePixelRatio(escala);
+    dibujo.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter p(&dibujo);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(tam)));
+    }
+    return dibujo;
+}
+
+void CentrarEnPantalla(QWidget *ventana) {
+    QScreen *pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect zona = pantalla->geometry();
+    const QSize marco = ventana->frameGeometry().size();
+    ventana->move(zona.x() + (zona.width() - marco.width()) / 2,
+                  zona.y() + (zona.height() - marco.height()) / 2);
+}
+
+} // namespace velotip

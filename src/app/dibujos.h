@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace velotip {
+
+// Renders one of the program's SVG pictures at the given size (its own size when `tam` is
+// empty), sharp on screens of any scale. A picture that cannot be read gives a transparent one.
+QPixmap DibujoSvg(const QString &ruta, QSize tam = QSize());
+
+// Puts a top-level window in the middle of its screen.
+void CentrarEnPantalla(QWidget *ventana);
+
+} // namespace velotip
