@@ -16,21 +16,9 @@ terminar() {
   rm -rf "$DIR"
 }
 trap terminar EXIT
-[ -n "${VELOTIP_GUARDAR_SONIDO:-}" ] && trap "cp $DIR/*.raw $VELOTIP_GUARDAR_SONIDO/; terminar" EXIT
 
-export XDG_RUNTIME_DIR="$DIR/run" PULSE_RUNTIME_PATH="$DIR/run" HOME="$DIR"
-mkdir -p "$DIR/run"
-export PULSE_SERVER="unix:$DIR/run/native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-  -L "module-null-sink sink_name=prueba rate=44100 channels=1" \
-  -L "module-native-protocol-unix auth-anonymous=1 socket=$DIR/run/native" \
-  >"$DIR/pa.log" 2>&1 &
-PA_PID=$!
-for _ in $(seq 1 100); do
-  pactl info >/dev/null 2>&1 && break
-  sleep 0.1
-done
-pactl info >/dev/null
+source "$(dirname "$0")/../scripts/servidor-sonido.sh"
+iniciar_servidor_sonido
 
 grabar() { # grabar ARCHIVO ORDEN...: records the sink while the order runs
   local archivo="$1"; shift
