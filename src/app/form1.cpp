@@ -379,20 +379,16 @@ void TForm1::CrearControles() {
     PanelInferior->OnResize = [this] { PanelInferiorResize(); };
 
     connect(LabelmnuPausa, &TEtiqueta::clicked, this, &TForm1::LabelmnuPausaClick);
-    connect(LabelMnuUsuarios, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuUsuario, LabelMnuUsuarios); });
-    connect(LabelmnuLecciones, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuLecciones, LabelmnuLecciones); });
-    connect(LabelmnuJuegos, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuJuegos, LabelmnuJuegos); });
-    connect(LabelmnuOpciones, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuOpciones, LabelmnuOpciones); });
-    connect(LabelmnuCurso, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuCurso, LabelmnuCurso); });
-    connect(LabelmnuExamenes, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuExamenes, LabelmnuExamenes); });
-    connect(LabelmnuAyuda, &TEtiqueta::clicked, this,
-            [this] { DesplegarSubmenu(mnuAyuda, LabelmnuAyuda); });
+    // Each title label pops up its submenu (the submenus are built later, so they are read
+    // when the label is clicked).
+    const std::pair<TEtiqueta *, QMenu *TForm1::*> desplegables[] = {
+        {LabelMnuUsuarios, &TForm1::mnuUsuario}, {LabelmnuLecciones, &TForm1::mnuLecciones},
+        {LabelmnuJuegos, &TForm1::mnuJuegos},    {LabelmnuOpciones, &TForm1::mnuOpciones},
+        {LabelmnuCurso, &TForm1::mnuCurso},      {LabelmnuExamenes, &TForm1::mnuExamenes},
+        {LabelmnuAyuda, &TForm1::mnuAyuda}};
+    for (const auto &[etiqueta, submenu] : desplegables)
+        connect(etiqueta, &TEtiqueta::clicked, this,
+                [this, etiqueta = etiqueta, submenu = submenu] { DesplegarSubmenu(this->*submenu, etiqueta); });
 
     // What a screen reader says for the controls that are pictures or painted.
     PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
