@@ -53,8 +53,8 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 constexpr int TASA = 44100;
-constexpr int UMBRAL = 40;          // about -58 dBFS, as in the sound test
-constexpr int HUECO_MS = 6;         // silences shorter than this stay inside one burst
+constexpr int UMBRAL = 40;  // about -58 dBFS, as in the sound test
+constexpr int HUECO_MS = 6; // silences shorter than this stay inside one burst
 constexpr int N_SONIDOS = 40;
 constexpr int INTERVALO_MS = 150;
 
@@ -81,8 +81,7 @@ struct TGrabador {
         const void *p = nullptr;
         size_t n = 0;
         while (pa_stream_readable_size(s) > 0) {
-            if (pa_stream_peek(s, &p, &n) < 0 || n == 0)
-                break;
+            if (pa_stream_peek(s, &p, &n) < 0 || n == 0) break;
             const size_t cuantas = n / 2;
             if (p) {
                 const auto *m = static_cast<const int16_t *>(p);
@@ -111,8 +110,7 @@ struct TGrabador {
         pa_context_connect(contexto, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
         for (;;) {
             const auto e = pa_context_get_state(contexto);
-            if (e == PA_CONTEXT_READY)
-                break;
+            if (e == PA_CONTEXT_READY) break;
             if (!PA_CONTEXT_IS_GOOD(e)) {
                 pa_threaded_mainloop_unlock(bucle);
                 return false;
@@ -129,8 +127,7 @@ struct TGrabador {
         pa_stream_connect_record(flujo, monitor, &atributos, PA_STREAM_ADJUST_LATENCY);
         for (;;) {
             const auto e = pa_stream_get_state(flujo);
-            if (e == PA_STREAM_READY)
-                break;
+            if (e == PA_STREAM_READY) break;
             if (!PA_STREAM_IS_GOOD(e)) {
                 pa_threaded_mainloop_unlock(bucle);
                 return false;
@@ -162,19 +159,17 @@ struct TGrabador {
     };
     static void AlSumidero(pa_context *, const pa_sink_info *i, int fin, void *datos) {
         auto *q = static_cast<TConsulta *>(datos);
-        if (i)
-            q->ms = double(i->configured_latency) / 1000.0;
-        if (fin)
-            --q->pendientes;
+        if (i) q->ms = double(i->configured_latency) / 1000.0;
+        if (fin) --q->pendientes;
         pa_threaded_mainloop_signal(q->g->bucle, 0);
     }
     static void AlMonitor(pa_context *c, const pa_source_info *i, int fin, void *datos) {
         auto *q = static_cast<TConsulta *>(datos);
-        if (i)
-            q->sumidero = i->monitor_of_sink;
+        if (i) q->sumidero = i->monitor_of_sink;
         if (fin) {
             if (q->sumidero != PA_INVALID_INDEX) {
-                if (pa_operation *op = pa_context_get_sink_info_by_index(c, q->sumidero, &AlSumidero, q)) {
+                if (pa_operation *op =
+                        pa_context_get_sink_info_by_index(c, q->sumidero, &AlSumidero, q)) {
                     pa_operation_unref(op);
                     ++q->pendientes;
                 }
@@ -186,7 +181,8 @@ struct TGrabador {
     double LatenciaSumidero(const char *monitor) {
         TConsulta q{this};
         pa_threaded_mainloop_lock(bucle);
-        if (pa_operation *op = pa_context_get_source_info_by_name(contexto, monitor, &AlMonitor, &q))
+        if (pa_operation *op =
+                pa_context_get_source_info_by_name(contexto, monitor, &AlMonitor, &q))
             pa_operation_unref(op);
         else
             q.pendientes = 0;
@@ -211,28 +207,24 @@ struct TWav {
 
 bool LeerWav(const QString &ruta, TWav &wav) {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray b = f.readAll();
     qsizetype pos = 12;
     int tasa = 0;
     while (pos + 8 <= b.size()) {
         const QByteArray id = b.mid(pos, 4);
         const quint32 largo = qFromLittleEndian<quint32>(b.constData() + pos + 4);
-        if (id == "fmt ")
-            tasa = int(qFromLittleEndian<quint32>(b.constData() + pos + 12));
+        if (id == "fmt ") tasa = int(qFromLittleEndian<quint32>(b.constData() + pos + 12));
         if (id == "data" && tasa > 0) {
             const char *d = b.constData() + pos + 8;
             const qsizetype n = qsizetype(std::min<qint64>(largo, b.size() - pos - 8)) / 2;
             qsizetype primera = -1, ultima = -1;
             for (qsizetype i = 0; i < n; ++i)
                 if (std::abs(qFromLittleEndian<qint16>(d + 2 * i)) > UMBRAL) {
-                    if (primera < 0)
-                        primera = i;
+                    if (primera < 0) primera = i;
                     ultima = i;
                 }
-            if (primera < 0)
-                return false;
+            if (primera < 0) return false;
             wav.entradaMs = 1000.0 * double(primera) / tasa;
             wav.duracionMs = 1000.0 * double(ultima + 1 - primera) / tasa;
             return true;
@@ -243,8 +235,7 @@ bool LeerWav(const QString &ruta, TWav &wav) {
 }
 
 double Percentil(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[size_t(p * double(v.size() - 1) + 0.5)];
 }
@@ -310,8 +301,7 @@ int main(int argc, char *argv[]) {
     std::vector<TRafaga> rafagas;
     const long long hueco = TASA * HUECO_MS / 1000;
     for (long long i = 0; i < (long long)m.size(); ++i) {
-        if (std::abs(int(m[size_t(i)])) <= UMBRAL)
-            continue;
+        if (std::abs(int(m[size_t(i)])) <= UMBRAL) continue;
         if (!rafagas.empty() && i - rafagas.back().b <= hueco)
             rafagas.back().b = i + 1;
         else
@@ -329,8 +319,7 @@ int main(int argc, char *argv[]) {
     };
     auto llegadaDe = [&](long long k) { // when the fragment carrying sample k arrived
         for (const auto &f : frag)
-            if (f.fin > k)
-                return f.llegada;
+            if (f.fin > k) return f.llegada;
         return frag.back().llegada;
     };
 
@@ -345,14 +334,12 @@ int main(int argc, char *argv[]) {
         const double siguiente = i + 1 < N_SONIDOS ? disparos[size_t(i) + 1] : 1e300;
         while (r < rafagas.size() && llegadaDe(rafagas[r].a) <= disparos[size_t(i)])
             ++r;
-        if (r >= rafagas.size() || llegadaDe(rafagas[r].a) > siguiente)
-            continue;
+        if (r >= rafagas.size() || llegadaDe(rafagas[r].a) > siguiente) continue;
         const TWav &w = wavs[(i / 2) % 2];
         ++oidos;
         const double largoMs = 1000.0 * double(rafagas[r].b - rafagas[r].a) / TASA;
         faltaMax = std::max(faltaMax, w.duracionMs - largoMs);
-        if (largoMs >= w.duracionMs - toleranciaMs)
-            ++enteros;
+        if (largoMs >= w.duracionMs - toleranciaMs) ++enteros;
         latencias.push_back(1000.0 * (tiempoDe(rafagas[r].a) - disparos[size_t(i)]) - w.entradaMs);
         llegadas.push_back(1000.0 * (llegadaDe(rafagas[r].a) - disparos[size_t(i)]));
         ++r;
@@ -364,9 +351,9 @@ int main(int argc, char *argv[]) {
     for (size_t i = 1; i < frag.size(); ++i)
         fragMs.push_back(1000.0 * double(frag[i].fin - frag[i - 1].fin) / TASA);
     const double deriva = frag.size() > 2
-        ? 1000.0 * ((frag.back().llegada - frag.back().fin / double(TASA)) -
-                    (frag[1].llegada - frag[1].fin / double(TASA)))
-        : 0;
+                              ? 1000.0 * ((frag.back().llegada - frag.back().fin / double(TASA)) -
+                                          (frag[1].llegada - frag[1].fin / double(TASA)))
+                              : 0;
 
     auto linea = [](const char *nombre, double valor, const char *unidad) {
         std::printf("%-50s %8.1f %s\n", nombre, valor, unidad);

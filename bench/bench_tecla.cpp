@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -21,7 +21,9 @@ using namespace velotip;
 
 namespace {
 
-size_t Monton() { return mallinfo2().uordblks; }
+size_t Monton() {
+    return mallinfo2().uordblks;
+}
 
 double Percentil(std::vector<qint64> v, double p) {
     std::sort(v.begin(), v.end());
@@ -37,8 +39,7 @@ int main(int argc, char *argv[]) {
     // A small offscreen screen shows a warning; close it so nothing waits.
     QTimer cierra;
     QObject::connect(&cierra, &QTimer::timeout, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
+        if (QWidget *w = QApplication::activeModalWidget()) w->close();
     });
     cierra.start(10);
 
@@ -71,24 +72,26 @@ int main(int argc, char *argv[]) {
         QApplication::sendEvent(&f, &soltar);
         QApplication::processEvents(); // repaint of the rows
         tiempos.push_back(reloj.nsecsElapsed());
-        if (k == 99)
-            montonTras100 = Monton();
+        if (k == 99) montonTras100 = Monton();
     }
     const size_t montonFinal = Monton();
     std::printf("%-44s %10s\n", "medida", "valor");
-    std::printf("%-44s %10.3f ms\n", "pulsación completa, mediana", Percentil(tiempos, 0.5) / 1000.0);
-    std::printf("%-44s %10.3f ms\n", "pulsación completa, percentil 99", Percentil(tiempos, 0.99) / 1000.0);
+    std::printf("%-44s %10.3f ms\n", "pulsación completa, mediana",
+                Percentil(tiempos, 0.5) / 1000.0);
+    std::printf("%-44s %10.3f ms\n", "pulsación completa, percentil 99",
+                Percentil(tiempos, 0.99) / 1000.0);
     std::printf("%-44s %10d\n", "pulsaciones (con errores)", total);
     std::printf("%-44s %10d\n", "de ellas, errores", errores);
-    std::printf("%-44s %10lld KiB\n", "montón tras 100 pulsaciones", (long long)(montonTras100 / 1024));
-    std::printf("%-44s %10lld KiB\n", "montón al final",
-                (long long)(montonFinal / 1024));
+    std::printf("%-44s %10lld KiB\n", "montón tras 100 pulsaciones",
+                (long long)(montonTras100 / 1024));
+    std::printf("%-44s %10lld KiB\n", "montón al final", (long long)(montonFinal / 1024));
 
     // A 1 MB line without spaces in a proportional font, cut into segments end to end.
     QFont proporcional(QStringLiteral("Liberation Sans"));
     proporcional.setPixelSize(37);
     const QFontMetrics fm(proporcional);
-    TCorteLinea corte{1200, true, [&](QStringView t) { return fm.horizontalAdvance(t.toString()); }};
+    TCorteLinea corte{1200, true,
+                      [&](QStringView t) { return fm.horizontalAdvance(t.toString()); }};
     const QString linea(1 << 20, u'm');
     QStringView resto(linea);
     int segmentos = 0;
@@ -108,7 +111,8 @@ int main(int argc, char *argv[]) {
     {
         QFile grande(ruta);
         grande.open(QIODevice::WriteOnly);
-        const QByteArray linea = "El ni\xF1o escribe sin mirar el teclado, despacio y sin errores.\r\n";
+        const QByteArray linea =
+            "El ni\xF1o escribe sin mirar el teclado, despacio y sin errores.\r\n";
         for (qint64 escrito = 0; escrito < 30 * 1024 * 1024; escrito += linea.size())
             grande.write(linea);
     }

@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo) {
     QString sinEtiquetas = html;
     for (const char *permitida : {"<BR>", "</FONT>", "<FONT color=red>", "<FONT color=lime>"})
         sinEtiquetas.remove(QLatin1String(permitida), Qt::CaseInsensitive);
-    if (sinEtiquetas.contains(u'<'))
-        std::abort();
+    if (sinEtiquetas.contains(u'<')) std::abort();
     return 0;
 }

@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo) {
     const QString ruta = dir.filePath(QStringLiteral("UsuariosVelotip.ini"));
     {
         QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly))
-            std::abort();
+        if (!f.open(QIODevice::WriteOnly)) std::abort();
         f.write(reinterpret_cast<const char *>(datos), qint64(largo));
     }
     TArchivoProgreso archivo(ruta);
@@ -30,15 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo) {
     d.PosEnLinea = 0x7fffffff;
     d.NCurso = 2;
     QString error;
-    if (!archivo.Escribir(d, &error))
-        return 0;
+    if (!archivo.Escribir(d, &error)) return 0;
     const TDatosUsuario leido = archivo.Leer(d.Nombre);
     // The first section of that name holds what was written, unless an earlier line that looks
     // like a key of the same name sits in it (then that line was the one replaced).
-    if (leido.NCurso != 2 || leido.PosEnLinea != 0x7fffffff || leido.NAciertos != -3)
-        std::abort();
+    if (leido.NCurso != 2 || leido.PosEnLinea != 0x7fffffff || leido.NAciertos != -3) std::abort();
     QStringList despues = archivo.Secciones();
-    if (despues.size() < antes.size() || despues.mid(0, antes.size()) != antes)
-        std::abort();
+    if (despues.size() < antes.size() || despues.mid(0, antes.size()) != antes) std::abort();
     return 0;
 }

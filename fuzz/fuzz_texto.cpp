@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo) {
         while (pos < l.size()) {
             const int n = LongitudSegmento(QStringView(l).mid(pos), corte);
             pos += n > 0 ? n : 1;
-            if (++vueltas > l.size() + 1)
-                std::abort();
+            if (++vueltas > l.size() + 1) std::abort();
         }
     }
     return 0;

@@ -1,7 +1,7 @@
 // Plays key sounds through the sound server for the sound test:
-//   sonar_prueba serie N INTERVALO_MS   N sounds, alternating pairs: ACIERTO ACIERTO FALLO FALLO ...
-//   sonar_prueba corte RETRASO_MS       FALLO, then ACIERTO RETRASO_MS later
-//   sonar_prueba solo                   FALLO alone
+//   sonar_prueba serie N INTERVALO_MS   N sounds, alternating pairs: ACIERTO ACIERTO FALLO FALLO
+//   ... sonar_prueba corte RETRASO_MS       FALLO, then ACIERTO RETRASO_MS later sonar_prueba solo
+//   FALLO alone
 // Prints "listo" once both sounds are in the server's cache, or exits with 2 if they never are.
 #include "sonido.h"
 

@@ -11,7 +11,7 @@ using namespace velotip;
 class TstBloqNum : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("NumLock can only be read and set on an X server");
@@ -31,7 +31,8 @@ private slots:
         TForm1 f;
         f.SalidaAnimada = false;
         FijarBloqNum(true);
-        // Leaving for another normal-keyboard pack switches NumLock off, even if the user had it on.
+        // Leaving for another normal-keyboard pack switches NumLock off, even if the user had it
+        // on.
         f.mnuCursoCompleto2->trigger();
         QVERIFY(!LeerBloqNum());
         f.mnuTecladoNumerico->trigger();

@@ -14,17 +14,26 @@ const char *TitulosPack1[20] = {
     "Lección 1 (Teclado numérico). Posición fundamental en el teclado numérico.",
     "Lección 2 (Teclado numérico). Añadimos la tecla \"6\" que pulsaremos con el dedo anular.",
     "Lección 3 (Teclado numérico). Añadimos la tecla \"0\" que pulsaremos con el dedo Pulgar.",
-    "Lección 4 (Teclado numérico). Añadimos la tecla \"1\" que pulsaremos con el dedo índice que posteriormente volverá a su posición (4).",
-    "Lección 5 (Teclado numérico). Añadimos la tecla \"2\" que pulsaremos con el dedo corazón que posteriormente volverá a su posición (5).",
-    "Lección 6 (Teclado numérico). Añadimos la tecla \"3\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
-    "Lección 7 (Teclado numérico). Añadimos la tecla \"7\" que pulsaremos con el dedo índice que posteriormente volverá a su posición (4).",
-    "Lección 8 (Teclado numérico). Añadimos la tecla \"8\" que pulsaremos con el dedo corazón que posteriormente volverá a su posición (5).",
-    "Lección 9 (Teclado numérico). Añadimos la tecla \"9\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
-    "Lección 10 (Teclado numérico). Añadimos la tecla \".\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
+    "Lección 4 (Teclado numérico). Añadimos la tecla \"1\" que pulsaremos con el dedo índice que "
+    "posteriormente volverá a su posición (4).",
+    "Lección 5 (Teclado numérico). Añadimos la tecla \"2\" que pulsaremos con el dedo corazón que "
+    "posteriormente volverá a su posición (5).",
+    "Lección 6 (Teclado numérico). Añadimos la tecla \"3\" que pulsaremos con el dedo anular que "
+    "posteriormente volverá a su posición (6).",
+    "Lección 7 (Teclado numérico). Añadimos la tecla \"7\" que pulsaremos con el dedo índice que "
+    "posteriormente volverá a su posición (4).",
+    "Lección 8 (Teclado numérico). Añadimos la tecla \"8\" que pulsaremos con el dedo corazón que "
+    "posteriormente volverá a su posición (5).",
+    "Lección 9 (Teclado numérico). Añadimos la tecla \"9\" que pulsaremos con el dedo anular que "
+    "posteriormente volverá a su posición (6).",
+    "Lección 10 (Teclado numérico). Añadimos la tecla \".\" que pulsaremos con el dedo anular que "
+    "posteriormente volverá a su posición (6).",
     "Lección 11 (Teclado numérico). Añadimos la tecla \"+\" que pulsaremos con el dedo meñique.",
     "Lección 12 (Teclado numérico). Añadimos la tecla \"-\" que pulsaremos con el dedo meñique.",
-    "Lección 13 (Teclado numérico). Añadimos la tecla \"/\" que pulsaremos con el dedo corazón que posteriormente volverá a su posición (5).",
-    "Lección 14 (Teclado numérico). Añadimos la tecla \"*\" que pulsaremos con el dedo anular que posteriormente volverá a su posición (6).",
+    "Lección 13 (Teclado numérico). Añadimos la tecla \"/\" que pulsaremos con el dedo corazón que "
+    "posteriormente volverá a su posición (5).",
+    "Lección 14 (Teclado numérico). Añadimos la tecla \"*\" que pulsaremos con el dedo anular que "
+    "posteriormente volverá a su posición (6).",
     "Lección 15 (Teclado numérico). Repaso",
     "Lección 16 (Teclado numérico). Repaso",
     "Lección 17 (Teclado numérico). Repaso",
@@ -82,8 +91,7 @@ const char *TitulosPack3[20] = {
 // The first non-empty line of an explanation: the lesson's title.
 QString Titulo(const QString &explicacion) {
     for (const QString &l : explicacion.split(QStringLiteral("\r\n")))
-        if (!l.trimmed().isEmpty())
-            return l;
+        if (!l.trimmed().isEmpty()) return l;
     return QString();
 }
 
@@ -106,7 +114,7 @@ QString Repertorio(const char *const *nuevas, int leccion) {
 class TstCurso : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void tablaCompleta();
     void normasGenerales();
     void packsEnSuSitio();
@@ -191,15 +199,16 @@ void TstCurso::leccionesPack0_data() {
         "Lección 20. Números y símbolos especiales.",
     };
     // Keys introduced by each lesson (the review lessons add none).
-    const char *nuevas[16] = {"asdfjklñ", "gh", "", "ei", "", "ru", "", "qop",
-                              "", "cmn", "", "tvb", "", "zy", "", "wx"};
+    const char *nuevas[16] = {"asdfjklñ", "gh",  "", "ei",  "", "ru", "", "qop",
+                              "",         "cmn", "", "tvb", "", "zy", "", "wx"};
     QString teclas;
     for (int l = 1; l <= 20; ++l) {
-        if (l <= 16)
-            teclas += QString::fromUtf8(nuevas[l - 1]);
-        const QString permitidas = l <= 16 ? teclas : (l <= 18 ? QStringLiteral("*minusculas") : QString());
+        if (l <= 16) teclas += QString::fromUtf8(nuevas[l - 1]);
+        const QString permitidas =
+            l <= 16 ? teclas : (l <= 18 ? QStringLiteral("*minusculas") : QString());
         const QString propias = l <= 16 ? QString::fromUtf8(nuevas[l - 1]) : QString();
-        QTest::addRow("lección %d", l) << l << QString::fromUtf8(titulos[l - 1]) << permitidas << propias;
+        QTest::addRow("lección %d", l)
+            << l << QString::fromUtf8(titulos[l - 1]) << permitidas << propias;
     }
 }
 
@@ -252,9 +261,10 @@ void TstCurso::otrosPacks_data() {
     QTest::addColumn<int>("lineas");
     QTest::addColumn<QString>("teclas"); // every key allowed; empty: prose, not checked here
     QTest::addColumn<QString>("nuevas"); // keys the lesson must practise
-    const int lineas1[20] = {8, 13, 15, 13, 15, 14, 15, 14, 14, 14, 13, 14, 13, 14, 7, 7, 8, 8, 8, 5};
-    const char *nuevas1[20] = {"45", "6", "0", "1", "2", "3", "7", "8", "9", ".", "+", "-", "/", "*",
-                               "", "", "", "", "", ""};
+    const int lineas1[20] = {8,  13, 15, 13, 15, 14, 15, 14, 14, 14,
+                             13, 14, 13, 14, 7,  7,  8,  8,  8,  5};
+    const char *nuevas1[20] = {"45", "6", "0", "1", "2", "3", "7", "8", "9", ".",
+                               "+",  "-", "/", "*", "",  "",  "",  "",  "",  ""};
     for (int l = 1; l <= 20; ++l)
         QTest::addRow("teclado numérico %d", l)
             << 1 << l << QString::fromUtf8(TitulosPack1[l - 1]) << lineas1[l - 1]
@@ -267,8 +277,10 @@ void TstCurso::otrosPacks_data() {
             << (l <= 9 ? Repertorio(nuevas2, l) : QString())
             << (l <= 9 ? QString::fromUtf8(nuevas2[l - 1]) : QString());
     }
-    const int lineas3[20] = {20, 14, 18, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 4, 27, 27, 27, 27, 150};
-    const char *nuevas3[15] = {"asdfgjklñ", "h", "eo", "ni", "rc", "", "tu", "", "pm", "", "bv", "", "yq", "zx", "w"};
+    const int lineas3[20] = {20, 14, 18, 20, 20, 20, 20, 20, 20, 20,
+                             20, 20, 20, 20, 4,  27, 27, 27, 27, 150};
+    const char *nuevas3[15] = {"asdfgjklñ", "h", "eo", "ni", "rc", "",   "tu", "",
+                               "pm",        "",  "bv", "",   "yq", "zx", "w"};
     for (int l = 1; l <= 20; ++l)
         QTest::addRow("tercer método %d", l)
             << 3 << l << QString::fromUtf8(TitulosPack3[l - 1]) << lineas3[l - 1]
@@ -292,8 +304,10 @@ void TstCurso::otrosPacks() {
     if (!teclas.isEmpty()) {
         for (const QString &l : drill)
             for (QChar c : l)
-                QVERIFY2((c == u' ' && pack != 1) || teclas.contains(c),
-                         qPrintable(QStringLiteral("tecla aún no presentada: «%1» en «%2»").arg(c).arg(l)));
+                QVERIFY2(
+                    (c == u' ' && pack != 1) || teclas.contains(c),
+                    qPrintable(
+                        QStringLiteral("tecla aún no presentada: «%1» en «%2»").arg(c).arg(l)));
         for (QChar c : nuevas)
             QVERIFY2(todo.contains(c), qPrintable(QStringLiteral("tecla sin practicar: ") + c));
     }
@@ -336,8 +350,7 @@ void TstCurso::examenes() {
     QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[ÁÉÍÓÚáéíóú]"))));
     QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[0-9]"))));
     QVERIFY(todo.contains(QRegularExpression(QStringLiteral("[A-Z]"))));
-    if (comillas)
-        QVERIFY(todo.contains(u'"'));
+    if (comillas) QVERIFY(todo.contains(u'"'));
 }
 
 void TstCurso::pack2TieneTabuladores() {

@@ -56,8 +56,7 @@ QString Describir(const QList<TOrdenEtiqueta> &ordenes) {
 
 QByteArray Leer(const QString &ruta) {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
@@ -109,7 +108,8 @@ struct TPalabra {
 
 QList<TPalabra> PalabrasPdf(const QString &ruta, QString *error) {
     QProcess proceso;
-    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    proceso.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
     if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0) {
         *error = QString::fromUtf8(proceso.readAllStandardError());
         return {};
@@ -131,14 +131,16 @@ QList<TPalabra> PalabrasPdf(const QString &ruta, QString *error) {
     return palabras;
 }
 
-QString Renglon(int n) { return QStringLiteral("Renglón %1").arg(n, 3, 10, QChar(u'0')); }
+QString Renglon(int n) {
+    return QStringLiteral("Renglón %1").arg(n, 3, 10, QChar(u'0'));
+}
 
 } // namespace
 
 class TstExamenes : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
 
     // Tag-formatted label
@@ -173,33 +175,47 @@ private slots:
     void imprimirSinImpresora();
 };
 
-void TstExamenes::initTestCase() { AplicarSustitucionesFuentes(); }
+void TstExamenes::initTestCase() {
+    AplicarSustitucionesFuentes();
+}
 
 // ---- Tag-formatted label -------------------------------------------------------------------
 
 void TstExamenes::etiquetas_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("pasos");
-    QTest::newRow("salto") << "ab</>cd" << "«ab» | salto | «cd»";
+    QTest::newRow("salto") << "ab</>cd"
+                           << "«ab» | salto | «cd»";
     QTest::newRow("colores") << "a<C:red>b<C:lime>c"
                              << "«a» | color #ffff0000 | «b» | color #ff00ff00 | «c»";
-    QTest::newRow("menor suelto") << "x < y" << "«x »";
-    QTest::newRow("menor escrito") << "<<>B>" << "«<» | «B>»";
+    QTest::newRow("menor suelto") << "x < y"
+                                  << "«x »";
+    QTest::newRow("menor escrito") << "<<>B>"
+                                   << "«<» | «B>»";
     QTest::newRow("menor escrito y color") << "<C:red><<><C:lime>a"
                                            << "color #ffff0000 | «<» | color #ff00ff00 | «a»";
-    QTest::newRow("nombre en castellano") << "a<C:rojo>b" << "«a» | «b»";
-    QTest::newRow("sin cerrar, se ignora") << "a<desconocida" << "«a»";
-    QTest::newRow("sin cerrar, vale") << "a<c:Navy" << "«a» | color #ff000080";
+    QTest::newRow("nombre en castellano") << "a<C:rojo>b"
+                                          << "«a» | «b»";
+    QTest::newRow("sin cerrar, se ignora") << "a<desconocida"
+                                           << "«a»";
+    QTest::newRow("sin cerrar, vale") << "a<c:Navy"
+                                      << "«a» | color #ff000080";
     QTest::newRow("minúsculas") << "<b>n</b><i>c</i><u>s</u>"
                                 << "B+ | «n» | B- | I+ | «c» | I- | U+ | «s» | U-";
     QTest::newRow("número") << "<C:$0000FF>r<C:$ff0000>a"
                             << "color #ffff0000 | «r» | color #ff0000ff | «a»";
-    QTest::newRow("número malo") << "<C:$>a<C:$12G>b<C:123>c" << "«a» | «b» | «c»";
-    QTest::newRow("ninguno") << "<C:None>a" << "color #00000000 | «a»";
-    QTest::newRow("desconocida") << "a<H1>b<>c" << "«a» | «b» | «c»";
-    QTest::newRow("acentos no se ponen en mayúscula") << "<bé>x" << "«x»";
-    QTest::newRow("cierre solo") << "a>b" << "«a>b»";
-    QTest::newRow("vacío") << "" << "";
+    QTest::newRow("número malo") << "<C:$>a<C:$12G>b<C:123>c"
+                                 << "«a» | «b» | «c»";
+    QTest::newRow("ninguno") << "<C:None>a"
+                             << "color #00000000 | «a»";
+    QTest::newRow("desconocida") << "a<H1>b<>c"
+                                 << "«a» | «b» | «c»";
+    QTest::newRow("acentos no se ponen en mayúscula") << "<bé>x"
+                                                      << "«x»";
+    QTest::newRow("cierre solo") << "a>b"
+                                 << "«a>b»";
+    QTest::newRow("vacío") << ""
+                           << "";
 }
 
 void TstExamenes::etiquetas() {
@@ -239,7 +255,8 @@ void TstExamenes::disposicionSaltosAjusteYRecorte() {
         letras << p.Letras;
         QCOMPARE(p.Posicion.x(), 0);
     }
-    QCOMPARE(letras, (QStringList{QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("g")}));
+    QCOMPARE(letras,
+             (QStringList{QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("g")}));
     QCOMPARE(t[2].Posicion.y(), 2 * h);
 
     // A line that starts at the bottom edge is still drawn; one below it is not.
@@ -260,11 +277,10 @@ void TstExamenes::negritaCambiaLasLineasSiguientes() {
     negrita.setBold(true);
     const int hn = QFontMetrics(fuente).height();
     const int hb = QFontMetrics(negrita).height();
-    if (hn == hb)
-        QSKIP("No installed face has a bold cut of a different height");
+    if (hn == hb) QSKIP("No installed face has a bold cut of a different height");
 
-    const QList<TTrozoDibujado> t = DisponerTextoColores(
-        QStringLiteral("a<B>b</>c</>d<I>e"), QRect(0, 0, 400, 400), fuente, Qt::black);
+    const QList<TTrozoDibujado> t = DisponerTextoColores(QStringLiteral("a<B>b</>c</>d<I>e"),
+                                                         QRect(0, 0, 400, 400), fuente, Qt::black);
     QCOMPARE(t.size(), 5);
     QVERIFY(!t[0].Fuente.bold());
     QVERIFY(t[1].Fuente.bold());
@@ -333,20 +349,26 @@ void TstExamenes::etiquetaTransparenteYVacia() {
 void TstExamenes::escritoEnHtml_data() {
     QTest::addColumn<QString>("escrito");
     QTest::addColumn<QString>("html");
-    QTest::newRow("sin errores") << "hola</>mundo</>" << "hola<BR>mundo<BR>";
+    QTest::newRow("sin errores") << "hola</>mundo</>"
+                                 << "hola<BR>mundo<BR>";
     QTest::newRow("error al final de línea")
         << "ab<C:red>x<C:lime></>cd</>"
         << "ab</FONT><FONT color=red>x</FONT><FONT color=lime><BR>cd<BR>";
-    QTest::newRow("menor escrito") << "a<<>b</>" << "a&lt;b<BR>";
-    QTest::newRow("menor equivocado")
-        << "<C:red><<><C:lime>" << "</FONT><FONT color=red>&lt;</FONT><FONT color=lime>";
+    QTest::newRow("menor escrito") << "a<<>b</>"
+                                   << "a&lt;b<BR>";
+    QTest::newRow("menor equivocado") << "<C:red><<><C:lime>"
+                                      << "</FONT><FONT color=red>&lt;</FONT><FONT color=lime>";
     QTest::newRow("mayor y ampersand") << "a>b&c<C:red>><C:lime>"
                                        << "a&gt;b&amp;c</FONT><FONT color=red>&gt;</FONT><FONT "
                                           "color=lime>";
-    QTest::newRow("etiqueta escrita a mano") << "<<>B>x&lt;" << "&lt;B&gt;x&amp;lt;";
-    QTest::newRow("menor suelto") << "a<b" << "a&lt;b";
-    QTest::newRow("mayúsculas no son del registro") << "<c:RED>" << "&lt;c:RED&gt;";
-    QTest::newRow("vacío") << "" << "";
+    QTest::newRow("etiqueta escrita a mano") << "<<>B>x&lt;"
+                                             << "&lt;B&gt;x&amp;lt;";
+    QTest::newRow("menor suelto") << "a<b"
+                                  << "a&lt;b";
+    QTest::newRow("mayúsculas no son del registro") << "<c:RED>"
+                                                    << "&lt;c:RED&gt;";
+    QTest::newRow("vacío") << ""
+                           << "";
 }
 
 void TstExamenes::escritoEnHtml() {
@@ -364,7 +386,8 @@ void TstExamenes::paginaCompleta() {
         "<HTML>\r\n<HEAD>\r\n<TITLE>Velotip: Resultados del examen</TITLE>\r\n</HEAD>\r\n"
         "<BODY bgcolor=black alink=red link=red vlink=lime>\r\n<FONT color=lime><center>\r\n"
         "<h1><big><big><a href=\"https://velotip.example\">Velotip</A></big></big><br>\r\n"
-        "Resultados del examen de mecanograf\xED" "a</h1>\r\n"
+        "Resultados del examen de mecanograf\xED"
+        "a</h1>\r\n"
         "<h3><a href=\"https://velotip.example\">https://velotip.example</A></h3>\r\n"
         "</center>\r\n<HR size=\"4\" width=\"409\">\r\n<ul>\r\n"
         "<li>PPM: 180\r\n<li>N\xBA de errores: 2\r\n<li>Nota: 7,5\r\n</ul>\r\n"
@@ -379,7 +402,8 @@ void TstExamenes::paginaCompleta() {
 void TstExamenes::codificarPagina_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("castellano") << QStringLiteral("año ¿sí? €") << QByteArray("a\xF1o \xBFs\xED? \x80");
+    QTest::newRow("castellano") << QStringLiteral("año ¿sí? €")
+                                << QByteArray("a\xF1o \xBFs\xED? \x80");
     QTest::newRow("fuera de la página de códigos")
         << QStringLiteral("ő ñ Ж") << QByteArray("&#337; \xF1 &#1046;");
     QTest::newRow("fuera del plano básico")
@@ -395,11 +419,16 @@ void TstExamenes::codificarPagina() {
 void TstExamenes::nombreHtm_data() {
     QTest::addColumn<QString>("elegido");
     QTest::addColumn<QString>("guardado");
-    QTest::newRow(".txt") << "/home/ana/examen.txt" << "/home/ana/examen.htm";
-    QTest::newRow("sin extensión") << "/home/ana/examen" << "/home/ana/examen.htm";
-    QTest::newRow("carpeta con punto") << "/home/ana.b/examen" << "/home/ana.b/examen.htm";
-    QTest::newRow("varios puntos") << "a.b.html" << "a.b.htm";
-    QTest::newRow("ya es .htm") << "examen.htm" << "examen.htm";
+    QTest::newRow(".txt") << "/home/ana/examen.txt"
+                          << "/home/ana/examen.htm";
+    QTest::newRow("sin extensión") << "/home/ana/examen"
+                                   << "/home/ana/examen.htm";
+    QTest::newRow("carpeta con punto") << "/home/ana.b/examen"
+                                       << "/home/ana.b/examen.htm";
+    QTest::newRow("varios puntos") << "a.b.html"
+                                   << "a.b.htm";
+    QTest::newRow("ya es .htm") << "examen.htm"
+                                << "examen.htm";
 }
 
 void TstExamenes::nombreHtm() {
@@ -413,9 +442,8 @@ void TstExamenes::ventanaRellenar() {
     QCOMPARE(v.size(), QSize(583, 353));
     QCOMPARE(v.windowTitle(), QStringLiteral("Resultados del examen"));
     v.Rellenar(QStringLiteral("Mamá\rSegunda línea\r"),
-               QStringLiteral("<C:red>M<C:lime>amá</>Segunda línea</>"),
-               QStringLiteral("PPM: 120"), QStringLiteral("Nº de errores: 1"),
-               QStringLiteral("Nota: 9"));
+               QStringLiteral("<C:red>M<C:lime>amá</>Segunda línea</>"), QStringLiteral("PPM: 120"),
+               QStringLiteral("Nº de errores: 1"), QStringLiteral("Nota: 9"));
     QCOMPARE(v.LabelACopiar->text(), QStringLiteral("Mamá\nSegunda línea"));
     QVERIFY(v.LabelACopiar->height() >= 2 * v.LabelACopiar->fontMetrics().height());
     QCOMPARE(v.LabelEscrito->size(), v.LabelACopiar->size());
@@ -434,9 +462,9 @@ void TstExamenes::ventanaRellenar() {
 
     // Wrong keys wider than the right ones: the typed label grows rather than lose the end
     // of what was typed.
-    v.Rellenar(QStringLiteral("iii\rlll\r"),
-               QStringLiteral("<C:red>WWW<C:lime></>l<C:red>M<C:lime>l</>"), QStringLiteral("PPM: 1"),
-               QStringLiteral("Nº de errores: 4"), QStringLiteral("Nota: 0"));
+    v.Rellenar(
+        QStringLiteral("iii\rlll\r"), QStringLiteral("<C:red>WWW<C:lime></>l<C:red>M<C:lime>l</>"),
+        QStringLiteral("PPM: 1"), QStringLiteral("Nº de errores: 4"), QStringLiteral("Nota: 0"));
     const int ancho = QFontMetrics(v.LabelEscrito->font()).horizontalAdvance(QStringLiteral("WWW"));
     QVERIFY(v.LabelEscrito->width() >= ancho);
     QVERIFY(v.LabelEscrito->width() > v.LabelACopiar->width());
@@ -445,8 +473,8 @@ void TstExamenes::ventanaRellenar() {
     // "WWW" whole on the first line, and the second line's M where it belongs.
     QVERIFY(Pixeles(imagen, QRect(v.LabelACopiar->width(), 0, ancho, alto), QColor(255, 0, 0)) > 0);
     QVERIFY(Pixeles(imagen, QRect(0, alto, ancho, alto), QColor(255, 0, 0)) > 0);
-    QCOMPARE(Pixeles(imagen, QRect(0, 2 * alto, imagen.width(), imagen.height()), QColor(255, 0, 0)),
-             0);
+    QCOMPARE(
+        Pixeles(imagen, QRect(0, 2 * alto, imagen.width(), imagen.height()), QColor(255, 0, 0)), 0);
 }
 
 void TstExamenes::ventanaGuardaPagina() {
@@ -581,7 +609,8 @@ void TstExamenes::cuentas() {
     v.show();
     QCOMPARE(v.LabelNLin->text(), QStringLiteral("Nº de líneas: %1").arg(lineas));
     QCOMPARE(v.LabelNCar->text(), QStringLiteral("Nº de caracteres: %1").arg(caracteres));
-    QCOMPARE(v.Memo1->toPlainText(), QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(v.Memo1->toPlainText(),
+             QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TstExamenes::lineasLargasSeParten() {
@@ -626,7 +655,8 @@ void TstExamenes::guardarComoTxt() {
     QTest::mouseClick(v.btnGuardar, Qt::LeftButton);
     QVERIFY(mensajes.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("examen.doc"))));
-    QCOMPARE(Leer(ruta), QByteArray("A\xF1" "adi\xF3\r\nla lecci\xF3n\r\n"));
+    QCOMPARE(Leer(ruta), QByteArray("A\xF1"
+                                    "adi\xF3\r\nla lecci\xF3n\r\n"));
 
     v.SaveDialog1 = [&dir] { return dir.filePath(QStringLiteral("falta/examen")); };
     v.btnGuardarClick();
@@ -670,8 +700,7 @@ void TstExamenes::imprimirEnPdf() {
     QList<QList<TPalabra>> paginas(3);
     for (const TPalabra &p : palabras) {
         QVERIFY2(p.pagina >= 1 && p.pagina <= 3, qPrintable(p.texto));
-        if (p.texto != QStringLiteral("Renglón"))
-            paginas[p.pagina - 1].append(p);
+        if (p.texto != QStringLiteral("Renglón")) paginas[p.pagina - 1].append(p);
     }
     QCOMPARE(paginas[0].size(), porPagina);
     QCOMPARE(paginas[1].size(), porPagina);
@@ -685,8 +714,7 @@ void TstExamenes::imprimirEnPdf() {
     // and the last line of a page ends above the bottom 200 pixels.
     QList<TPalabra> primeras;
     for (const TPalabra &p : palabras)
-        if (p.pagina == 1 && p.texto == QStringLiteral("Renglón"))
-            primeras.append(p);
+        if (p.pagina == 1 && p.texto == QStringLiteral("Renglón")) primeras.append(p);
     QCOMPARE(primeras.size(), porPagina);
     const double izquierda = (pagina.left() + 200) * punto;
     const double arriba = (pagina.top() + 200) * punto;
@@ -711,8 +739,7 @@ void TstExamenes::imprimirSinImpresora() {
              qPrintable(mensajes[0].texto));
 
     // The window's own choice of printer says the same when the system has none.
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This system has a default printer");
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("This system has a default printer");
     TFVerExamen sistema;
     sistema.PonerTexto(QStringLiteral("uno\r\n"));
     sistema.Mensaje = v.Mensaje;

@@ -2,10 +2,10 @@
 // pop-up copies of the menus, the options and the end of a text.
 #include "dialogo_fuentes.h"
 #include "form1.h"
-#include "manos.h"
-#include "teclado.h"
 #include "fuentes.h"
+#include "manos.h"
 #include "resultados.h"
+#include "teclado.h"
 
 #include <QApplication>
 #include <QFontDialog>
@@ -21,17 +21,15 @@ namespace {
 
 // Closes every modal window that opens while it lives, and remembers what each showed.
 class TCierraModales : public QObject {
-public:
+  public:
     QStringList vistos;
     explicit TCierraModales(QObject *padre = nullptr) : QObject(padre) {
         connect(&timer, &QTimer::timeout, this, [this] {
             QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
+            if (!w) return;
             QStringList textos;
             for (QLabel *l : w->findChildren<QLabel *>())
-                if (!l->text().isEmpty())
-                    textos << l->text();
+                if (!l->text().isEmpty()) textos << l->text();
             for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
                 textos << m->toPlainText();
             vistos << QString::fromLatin1(w->metaObject()->className()) + ": " + textos.join(u'|');
@@ -40,7 +38,7 @@ public:
         timer.start(20);
     }
 
-private:
+  private:
     QTimer timer;
 };
 
@@ -58,7 +56,7 @@ void Teclear(QWidget *w, const QString &texto) {
 class TstForm1 : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -86,12 +84,14 @@ private slots:
     void fuenteCancelada();
     void fuenteMayorEmpiezaEnLaSiguiente();
 
-private:
+  private:
     TForm1 *f = nullptr;
     TCierraModales *cierra = nullptr;
 };
 
-void TstForm1::initTestCase() { AplicarSustitucionesFuentes(); }
+void TstForm1::initTestCase() {
+    AplicarSustitucionesFuentes();
+}
 
 void TstForm1::init() {
     cierra = new TCierraModales(this); // also closes the low-resolution warning of small screens
@@ -192,7 +192,8 @@ void TstForm1::examenDesdeUnTexto() {
 void TstForm1::finDeTextoMuestraResultados() {
     f->Motor.ReiniciarPractica();
     f->Estado.NLeccion = 4;
-    f->Motor.CargarLineas(QStringList{"ab", "c"}, [this] { f->LabelArchivo->setText("Lección 4"); });
+    f->Motor.CargarLineas(QStringList{"ab", "c"},
+                          [this] { f->LabelArchivo->setText("Lección 4"); });
     Teclear(f, "abc");
     QTRY_COMPARE(cierra->vistos.size(), 1);
     QVERIFY(cierra->vistos[0].startsWith("velotip::TFResultados"));
@@ -218,8 +219,7 @@ void TstForm1::copiasDelMenuConservanMarcas() {
     f->LlenarPopup(f->mnuOpciones);
     QAction *copia = nullptr;
     for (QAction *a : f->PopupMenu1.actions())
-        if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy"))
-            copia = a;
+        if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy")) copia = a;
     QVERIFY(copia);
     QVERIFY(copia->isChecked());
     copia->trigger();
@@ -227,8 +227,7 @@ void TstForm1::copiasDelMenuConservanMarcas() {
     QVERIFY(!f->Opciones.NoRomperPalabras);
     f->LlenarPopup(f->mnuOpciones);
     for (QAction *a : f->PopupMenu1.actions())
-        if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy"))
-            QVERIFY(!a->isChecked());
+        if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy")) QVERIFY(!a->isChecked());
     // The sound option copies its mark into the sound switch.
     f->mnuConSonido->trigger();
     QVERIFY(!f->mnuConSonido->isChecked());
@@ -328,7 +327,8 @@ void TstForm1::guiasSiguenLaPractica() {
     QCOMPARE(f->FTeclado->TeclaParpadeo(), primera);
     Teclear(f, QString(primera));
     QCOMPARE(f->FTeclado->TeclaParpadeo(), f->Estado.LineaActual[1]);
-    // A screen reader hears the next key from the keyboard and the arrow, the finger from the hands.
+    // A screen reader hears the next key from the keyboard and the arrow, the finger from the
+    // hands.
     const QString siguiente = NombreTecla(f->Estado.LineaActual[1]);
     QCOMPARE(f->FTeclado->accessibleDescription(), "Siguiente tecla: " + siguiente);
     QCOMPARE(f->ImgFlecha->accessibleDescription(), "Siguiente tecla: " + siguiente);
@@ -364,9 +364,12 @@ void TstForm1::comprobarActualizacionesDetieneElTiempo() {
 void TstForm1::juegosNoCuentanComoPractica_data() {
     QTest::addColumn<QString>("orden");
     QTest::addColumn<QString>("ventana");
-    QTest::newRow("lluvia") << "mnuJuegoAgua" << "velotip::TFJuegoAgua";
-    QTest::newRow("navegante") << "mnuJuegoNavegante" << "velotip::TFLetraNavegante";
-    QTest::newRow("escurridiza") << "mnuJuegoEscurridiza" << "velotip::TFLetraEscurridiza";
+    QTest::newRow("lluvia") << "mnuJuegoAgua"
+                            << "velotip::TFJuegoAgua";
+    QTest::newRow("navegante") << "mnuJuegoNavegante"
+                               << "velotip::TFLetraNavegante";
+    QTest::newRow("escurridiza") << "mnuJuegoEscurridiza"
+                                 << "velotip::TFLetraEscurridiza";
 }
 
 void TstForm1::juegosNoCuentanComoPractica() {

@@ -18,10 +18,10 @@ namespace {
 
 // Stands in for the main window: records what reaches it.
 class Receptor : public QWidget {
-public:
+  public:
     QStringList recibido;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *e) override {
         recibido << QStringLiteral("pulsa:%1:%2").arg(e->key()).arg(e->text());
     }
@@ -45,8 +45,7 @@ QStringList NombresTeclas(const QList<int> &indices) {
 QStringList TeclasIluminadas(const TFTeclado &t) {
     QList<int> lit;
     for (int i = 0; i < NumTeclas; ++i)
-        if (t.ColorTecla(i) == ColorResaltado)
-            lit << i;
+        if (t.ColorTecla(i) == ColorResaltado) lit << i;
     return NombresTeclas(lit);
 }
 
@@ -61,8 +60,7 @@ QStringList CirculosMostrados(const TfManos &m) {
 }
 
 std::unique_ptr<TVentanaGuia> CrearGuia(const QString &cual) {
-    if (cual == QLatin1String("teclado"))
-        return std::make_unique<TFTeclado>();
+    if (cual == QLatin1String("teclado")) return std::make_unique<TFTeclado>();
     return std::make_unique<TfManos>();
 }
 
@@ -71,7 +69,7 @@ std::unique_ptr<TVentanaGuia> CrearGuia(const QString &cual) {
 class TestGuias : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { AplicarSustitucionesFuentes(); }
 
     void teclasIluminadas_data();
@@ -147,8 +145,7 @@ void TestGuias::blancoSinColores() {
     t.IluminarTecla(u'A', false);
     QCOMPARE(TeclasIluminadas(t), (QStringList{"Shapea", "Shapemayder"}));
     for (int i = 0; i < NumTeclas; ++i) {
-        if (i == IndiceTecla("Shapea") || i == IndiceTecla("Shapemayder"))
-            continue;
+        if (i == IndiceTecla("Shapea") || i == IndiceTecla("Shapemayder")) continue;
         QCOMPARE(t.ColorTecla(i), QColor(0xDE, 0xE7, 0xF7));
     }
     QCOMPARE(t.ColorParche(), QColor(0xDE, 0xE7, 0xF7));
@@ -256,14 +253,17 @@ void TestGuias::rotulos_data() {
     QTest::addColumn<QString>("tecla");
     QTest::addColumn<QString>("rotulo");
     QTest::newRow("primera") << "Shapeprimera" << QString::fromUtf8("ª\nº  \\");
-    QTest::newRow("2") << "Shape2" << "\"\n2  @";
+    QTest::newRow("2") << "Shape2"
+                       << "\"\n2  @";
     QTest::newRow("6 con un solo &") << "Shape6" << QString::fromUtf8("&\n6  ¬");
     QTest::newRow("Bloq Mayús") << "ShapeBloq" << QString::fromUtf8("Bloq\nMayús");
     QTest::newRow("acento") << "Shapedieresis" << QString::fromUtf8("¨\n´   {");
     QTest::newRow("Ç") << "Shapecierrallave" << QString::fromUtf8("Ç\n    }");
     QTest::newRow("Ñ") << "Shapeenie" << QString::fromUtf8("Ñ");
-    QTest::newRow("May derecha") << "Shapemayder" << "May";
-    QTest::newRow("menos del teclado numérico") << "ShapeMenosN" << "_";
+    QTest::newRow("May derecha") << "Shapemayder"
+                                 << "May";
+    QTest::newRow("menos del teclado numérico") << "ShapeMenosN"
+                                                << "_";
     QTest::newRow("punto del teclado numérico") << "ShapePuntoN" << QString::fromUtf8("·");
 }
 
@@ -305,11 +305,9 @@ void TestGuias::circulos_data() {
     QTest::newRow("f") << QChar(u'f') << QStringList{"Shape4=f"};
     QTest::newRow("F") << QChar(u'F') << QStringList{"Shape4=F", "Shape9=My"};
     QTest::newRow("ñ") << QChar(u'ñ') << QStringList{QString::fromUtf8("Shape9=ñ")};
-    QTest::newRow("Ñ") << QChar(u'Ñ')
-                       << QStringList{"Shape1=My", QString::fromUtf8("Shape9=Ñ")};
+    QTest::newRow("Ñ") << QChar(u'Ñ') << QStringList{"Shape1=My", QString::fromUtf8("Shape9=Ñ")};
     QTest::newRow("á") << QChar(u'á')
-                       << QStringList{QString::fromUtf8("Shape1=á"),
-                                      QString::fromUtf8("Shape9=´")};
+                       << QStringList{QString::fromUtf8("Shape1=á"), QString::fromUtf8("Shape9=´")};
     QTest::newRow("Ó") << QChar(u'Ó')
                        << QStringList{"Shape1=My", QString::fromUtf8("Shape8=Ó"),
                                       QString::fromUtf8("Shape9=´")};
@@ -335,8 +333,7 @@ void TestGuias::circulos() {
     for (int i = 0; i < NumCirculos; ++i)
         QCOMPARE(m.ColorCirculo(i), ColorDedo(Circulos()[i].dedo));
     for (int i = 0; i < NumCirculos; ++i)
-        if (!m.CirculoVisible(i))
-            QVERIFY(m.TextoEtiqueta(i).isEmpty());
+        if (!m.CirculoVisible(i)) QVERIFY(m.TextoEtiqueta(i).isEmpty());
 }
 
 void TestGuias::circulosSinColores() {
@@ -362,8 +359,7 @@ void TestGuias::circulosSobreLosDedos() {
         for (int dy = 0; dy <= 14; ++dy)
             for (int dx = -6; dx <= 6; ++dx) {
                 const QPoint q = centro + QPoint(dx, dy);
-                if (!img.rect().contains(q))
-                    continue;
+                if (!img.rect().contains(q)) continue;
                 const QColor c = img.pixelColor(q);
                 if (c.red() > 200 && c.green() > 160 && c.blue() < 200 && c.red() > c.blue() + 40)
                     return true;

@@ -12,11 +12,14 @@ using namespace velotip;
 
 namespace {
 
-QColor ColorTexto(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+QColor ColorTexto(QLabel *l) {
+    return l->palette().color(QPalette::WindowText);
+}
 
 void Raton(QWidget *w, QEvent::Type tipo, QPoint p) {
     QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -31,14 +34,13 @@ void Mover(QWidget *w, QPoint p) {
 class TstMarco : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() {
         AplicarSustitucionesFuentes();
         // Small screens show a warning at start; close it.
         connect(&cierra, &QTimer::timeout, [] {
             if (QWidget *w = QApplication::activeModalWidget())
-                if (!qobject_cast<TFAcercahttp *>(w))
-                    w->close();
+                if (!qobject_cast<TFAcercahttp *>(w)) w->close();
         });
         cierra.start(20);
     }
@@ -60,7 +62,7 @@ private slots:
     void enlacesGrabados();
     void acercaDeRepiteLaDireccion();
 
-private:
+  private:
     TForm1 *f = nullptr;
     QStringList abiertos;
     QTimer cierra;
@@ -162,8 +164,10 @@ void TstMarco::acercaDeRepiteLaDireccion() {
     QCOMPARE(urls[0], QUrl(QString(VELOTIP_WEB_PRUEBA)));
     const int mitad = QFontMetrics(acerca.Label2->font()).horizontalAdvance("b") / 2;
     QCOMPARE(acerca.ImgFlecha->x(), acerca.Label2->x() + acerca.Label2->width() - mitad);
-    QVERIFY(acerca.LabelMensaje->text().startsWith("Este programa es de distribución gratuita.\r\n"));
-    QVERIFY(acerca.LabelMensaje->text().contains("puedes escribirme a " + QString(VELOTIP_CORREO_PRUEBA)));
+    QVERIFY(
+        acerca.LabelMensaje->text().startsWith("Este programa es de distribución gratuita.\r\n"));
+    QVERIFY(acerca.LabelMensaje->text().contains("puedes escribirme a " +
+                                                 QString(VELOTIP_CORREO_PRUEBA)));
     // Each showing replays from the start.
     acerca.hide();
     acerca.show();

@@ -23,7 +23,9 @@ using namespace velotip;
 namespace {
 
 // Every character 10 pixels wide, so wrap results can be written down by hand.
-int AnchoFijo(const QString &s) { return int(s.size()) * 10; }
+int AnchoFijo(const QString &s) {
+    return int(s.size()) * 10;
+}
 
 QImage Renderizar(const QString &ruta) {
     QSvgRenderer svg(ruta);
@@ -56,8 +58,7 @@ void AlAbrirse(Sonda *sonda, std::function<void(QWidget *)> accion, int intentos
     QTimer::singleShot(intentos == 300 ? 0 : 10, [=] {
         QWidget *ventana = QApplication::activeModalWidget();
         if (!ventana) {
-            if (intentos > 0)
-                AlAbrirse(sonda, accion, intentos - 1);
+            if (intentos > 0) AlAbrirse(sonda, accion, intentos - 1);
             return;
         }
         sonda->vista = true;
@@ -65,8 +66,7 @@ void AlAbrirse(Sonda *sonda, std::function<void(QWidget *)> accion, int intentos
         // Keys and shortcuts reach only the active window; activation comes a little later.
         sonda->activa = QTest::qWaitForWindowActive(ventana);
         accion(ventana);
-        if (auto *d = qobject_cast<TFMensajes *>(sonda->dialogo.data()))
-            sonda->tag = d->Tag;
+        if (auto *d = qobject_cast<TFMensajes *>(sonda->dialogo.data())) sonda->tag = d->Tag;
         if (sonda->dialogo && sonda->dialogo->isVisible()) {
             sonda->quedoAbierta = true;
             sonda->dialogo->close();
@@ -74,16 +74,17 @@ void AlAbrirse(Sonda *sonda, std::function<void(QWidget *)> accion, int intentos
     });
 }
 
-const QString kLargo = QStringLiteral("Si no quieres jugar con todas las letras, tendrás que "
-                                      "escribir las que quieres usar... Si no quieres jugar con "
-                                      "todas las letras, tendrás que escribir las que quieres usar...");
+const QString kLargo =
+    QStringLiteral("Si no quieres jugar con todas las letras, tendrás que "
+                   "escribir las que quieres usar... Si no quieres jugar con "
+                   "todas las letras, tendrás que escribir las que quieres usar...");
 
 } // namespace
 
 class TstMensajes : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void aceptarSePulsaDesdeUnLectorDePantalla();
 
@@ -135,13 +136,13 @@ void TstMensajes::partirEnLineas_data() {
     QTest::newRow("ajuste en espacio") << "aaaa bbbb cccc" << QStringList{"aaaa bbbb", "cccc"};
     QTest::newRow("espacios del corte se pierden")
         << "aaaa   bbbbbbbb" << QStringList{"aaaa", "bbbbbbbb"};
-    QTest::newRow("palabra partida") << "abcdefghijklmnopqrstuvwxy"
-                                     << QStringList{"abcdefghij", "klmnopqrst", "uvwxy"};
+    QTest::newRow("palabra partida")
+        << "abcdefghijklmnopqrstuvwxy" << QStringList{"abcdefghij", "klmnopqrst", "uvwxy"};
     QTest::newRow("palabra larga tras otra")
         << "ab abcdefghijklmno" << QStringList{"ab", "abcdefghij", "klmno"};
     QTest::newRow("sangria de parrafo") << "  abcdefghijkl" << QStringList{"  abcdefgh", "ijkl"};
-    QTest::newRow("ajuste y salto") << "aaaa bbbb cccc\r\ndd"
-                                    << QStringList{"aaaa bbbb", "cccc", "dd"};
+    QTest::newRow("ajuste y salto")
+        << "aaaa bbbb cccc\r\ndd" << QStringList{"aaaa bbbb", "cccc", "dd"};
 }
 
 void TstMensajes::partirEnLineas() {
@@ -164,16 +165,16 @@ void TstMensajes::partirConFuenteReal() {
     fuente.setPixelSize(11);
     const QFontMetrics fm(fuente);
     const int ajuste = AnchoAjusteMemo(qApp->style());
-    const QStringList lineas =
-        PartirEnLineas(texto, [&fm](const QString &s) { return fm.horizontalAdvance(s); }, ajuste);
+    const QStringList lineas = PartirEnLineas(
+        texto, [&fm](const QString &s) { return fm.horizontalAdvance(s); }, ajuste);
 
     QVERIFY2(lineas.size() > 1, qPrintable(lineas.join(u'|')));
     for (const QString &linea : lineas)
         QVERIFY2(fm.horizontalAdvance(linea) <= ajuste, qPrintable(linea));
     // Greedy: the next line's first word (or character) would not have fitted.
     for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
-        const QString siguiente = separador.isEmpty() ? lineas[i + 1].left(1)
-                                                      : lineas[i + 1].section(u' ', 0, 0);
+        const QString siguiente =
+            separador.isEmpty() ? lineas[i + 1].left(1) : lineas[i + 1].section(u' ', 0, 0);
         QVERIFY(fm.horizontalAdvance(lineas[i] + separador + siguiente) > ajuste);
     }
     QCOMPARE(lineas.join(separador), texto);
@@ -232,7 +233,8 @@ void TstMensajes::disposicion() {
         QVERIFY(!d->btnOK->isVisibleTo(d.get()));
     }
 
-    const int anchoTitulo = QFontMetrics(d->lblCaption->font()).horizontalAdvance(d->lblCaption->text());
+    const int anchoTitulo =
+        QFontMetrics(d->lblCaption->font()).horizontalAdvance(d->lblCaption->text());
     QCOMPARE(d->lblCaption->width(), anchoTitulo);
     QCOMPARE(d->lblCaption->pos(), QPoint((ancho - anchoTitulo) / 2, 8));
     QCOMPARE(d->Imagen->geometry(), QRect(16, 16, 41, 45));
@@ -267,8 +269,10 @@ void TstMensajes::tipos_data() {
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QString>("dibujo");
     QTest::addColumn<QSize>("tam");
-    QTest::newRow("aviso") << int(tmAviso) << "Aviso" << ":/pictures/msg_aviso.svg" << QSize(38, 40);
-    QTest::newRow("error") << int(tmError) << "Error" << ":/pictures/msg_error.svg" << QSize(39, 40);
+    QTest::newRow("aviso") << int(tmAviso) << "Aviso"
+                           << ":/pictures/msg_aviso.svg" << QSize(38, 40);
+    QTest::newRow("error") << int(tmError) << "Error"
+                           << ":/pictures/msg_error.svg" << QSize(39, 40);
     QTest::newRow("informacion") << int(tmInformacion) << "Información"
                                  << ":/pictures/msg_informacion.svg" << QSize(38, 38);
     QTest::newRow("confirmacion") << int(tmConfirmacion) << "Confirmación"
@@ -318,10 +322,9 @@ void TstMensajes::alMostrarse() {
     QVERIFY(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!d->BordeOK->isVisible());
     const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(d->pos(), QPoint((pantalla.width() - d->width()) / 2,
-                              (pantalla.height() - d->height()) / 2));
-    if (pregunta)
-        QCOMPARE(d->focusWidget(), d->btnYes);
+    QCOMPARE(d->pos(),
+             QPoint((pantalla.width() - d->width()) / 2, (pantalla.height() - d->height()) / 2));
+    if (pregunta) QCOMPARE(d->focusWidget(), d->btnYes);
 }
 
 void TstMensajes::marcoAlPasar_data() {
@@ -358,8 +361,7 @@ void TstMensajes::marcoAlPasar() {
     QTest::mouseMove(d->ImgOK, hasta);
     QCOMPARE(d->BordeOK->isVisible(), visible);
     QCOMPARE(QWidget::mouseGrabber(), visible ? static_cast<QWidget *>(d->ImgOK) : nullptr);
-    if (visible)
-        QCOMPARE(d->BordeOK->pos(), d->ImgOK->pos() - QPoint(4, 4));
+    if (visible) QCOMPARE(d->BordeOK->pos(), d->ImgOK->pos() - QPoint(4, 4));
 }
 
 void TstMensajes::mensajeTeclas_data() {
@@ -418,10 +420,10 @@ void TstMensajes::preguntaTeclas_data() {
     QTest::newRow("alt+s") << QKeySequence(QStringLiteral("Alt+S")) << int(respSi);
     QTest::newRow("alt+n") << QKeySequence(QStringLiteral("Alt+N")) << int(respNo);
     QTest::newRow("tab intro") << QKeySequence(QStringLiteral("Tab, Return")) << int(respNo);
-    QTest::newRow("tab tab intro") << QKeySequence(QStringLiteral("Tab, Tab, Return"))
-                                   << int(respCancelar);
-    QTest::newRow("letra no cierra, luego intro") << QKeySequence(QStringLiteral("X, Return"))
-                                                  << int(respSi);
+    QTest::newRow("tab tab intro")
+        << QKeySequence(QStringLiteral("Tab, Tab, Return")) << int(respCancelar);
+    QTest::newRow("letra no cierra, luego intro")
+        << QKeySequence(QStringLiteral("X, Return")) << int(respSi);
 }
 
 void TstMensajes::preguntaTeclas() {
@@ -432,13 +434,13 @@ void TstMensajes::preguntaTeclas() {
     AlAbrirse(&sonda, [teclas](QWidget *ventana) {
         QPointer<QWidget> abierta(ventana);
         for (int i = 0; i < teclas.count() && abierta && abierta->isVisible(); ++i)
-            QTest::keyClick(ventana->windowHandle(), teclas[i].key(), teclas[i].keyboardModifiers());
+            QTest::keyClick(ventana->windowHandle(), teclas[i].key(),
+                            teclas[i].keyboardModifiers());
         // A mnemonic presses its button with a short animation: let it finish.
-        if (!QTest::qWaitFor([&abierta] { return !abierta || !abierta->isVisible(); }))
-            return;
+        if (!QTest::qWaitFor([&abierta] { return !abierta || !abierta->isVisible(); })) return;
     });
-    const quint8 resultado =
-        PreguntarSiNoCancelar(QStringLiteral("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"));
+    const quint8 resultado = PreguntarSiNoCancelar(
+        QStringLiteral("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"));
 
     QVERIFY(sonda.vista);
     QVERIFY(sonda.activa);
@@ -467,7 +469,9 @@ void TstMensajes::preguntaClicYCierre() {
         if (accion == u"cerrar")
             d->close();
         else
-            QTest::mouseClick(accion == u"si" ? d->btnYes : accion == u"no" ? d->btnNo : d->btnCancel,
+            QTest::mouseClick(accion == u"si"   ? d->btnYes
+                              : accion == u"no" ? d->btnNo
+                                                : d->btnCancel,
                               Qt::LeftButton);
     });
     const quint8 resultado = PreguntarSiNoCancelar(QStringLiteral("¿Seguro?"));

@@ -69,7 +69,7 @@ struct PeticionVista {
 
 // The server's innards; they live in the server's own thread.
 class NucleoServidor : public QObject {
-public:
+  public:
     QTcpServer *servidor = nullptr;
     QMutex cerrojo;
     Rutas rutas;
@@ -91,8 +91,7 @@ public:
         connect(s, &QTcpSocket::readyRead, this, [this, s, entrada] {
             *entrada += s->readAll();
             const qsizetype fin = entrada->indexOf("\r\n\r\n");
-            if (fin < 0)
-                return;
+            if (fin < 0) return;
             disconnect(s, &QTcpSocket::readyRead, this, nullptr);
             const QList<QByteArray> lineas = entrada->left(fin).split('\n');
             PeticionVista vista;
@@ -167,13 +166,13 @@ public:
     void Soltar() {
         QMutexLocker l(&cerrojo);
         for (Respuesta &r : rutas) {
-            if (r.modo == Respuesta::Colgar)
-                r.modo = Respuesta::Normal;
+            if (r.modo == Respuesta::Colgar) r.modo = Respuesta::Normal;
         }
         const QList<QPointer<QTcpSocket>> pendientes = std::exchange(colgadas, {});
         for (const QPointer<QTcpSocket> &s : pendientes) {
             if (s && s->state() == QAbstractSocket::ConnectedState)
-                Completa(s, Respuesta::Texto(rutas.value(s->property("ruta").toByteArray()).cuerpo));
+                Completa(s,
+                         Respuesta::Texto(rutas.value(s->property("ruta").toByteArray()).cuerpo));
         }
     }
 };
@@ -181,7 +180,7 @@ public:
 // An HTTP/1.1 server on 127.0.0.1 in a thread of its own, so that blocking reads in the
 // test's thread and the dialog's event loop both meet a server that answers independently.
 class ServidorHttp {
-public:
+  public:
     explicit ServidorHttp(const Rutas &rutas = {}) {
         nucleo = new NucleoServidor;
         nucleo->rutas = rutas;
@@ -218,10 +217,11 @@ public:
     }
     // Held connections answer now, and the paths that held answer at once from now on.
     void Soltar() {
-        QMetaObject::invokeMethod(nucleo, [this] { nucleo->Soltar(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            nucleo, [this] { nucleo->Soltar(); }, Qt::BlockingQueuedConnection);
     }
 
-private:
+  private:
     QThread hilo;
     NucleoServidor *nucleo;
     quint16 puerto = 0;
@@ -243,8 +243,7 @@ struct Capturador {
     AbridorEnlaces anterior;
     Capturador() {
         anterior = FijarAbridorEnlaces([this](const QUrl &url) {
-            if (QThread::currentThread() != qApp->thread())
-                fueraDelHiloGui = true;
+            if (QThread::currentThread() != qApp->thread()) fueraDelHiloGui = true;
             urls.append(url);
         });
     }
@@ -283,14 +282,13 @@ void VerificarBuscando(TFActualizar &d) {
 
 // Records every position the bar takes.
 class VigiaBarra : public QObject {
-public:
+  public:
     explicit VigiaBarra(QWidget *barra) { barra->installEventFilter(this); }
     QList<int> posiciones;
 
-protected:
+  protected:
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Move)
-            posiciones.append(static_cast<QWidget *>(o)->x());
+        if (e->type() == QEvent::Move) posiciones.append(static_cast<QWidget *>(o)->x());
         return false;
     }
 };
@@ -304,7 +302,7 @@ Q_DECLARE_METATYPE(Estado)
 class TstOnline : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
 
     void versionNueva_data();
@@ -440,17 +438,17 @@ void TstOnline::descargar_data() {
     QTest::newRow("texto") << Rutas{{"/v", Respuesta::Texto("6.6.4")}} << 5000 << true << "6.6.4";
     QTest::newRow("página de error") << Rutas{{"/v", Respuesta::Texto(kNoExiste, 404)}} << 5000
                                      << true << QString::fromLatin1(kNoExiste);
-    QTest::newRow("error del servidor") << Rutas{{"/v", Respuesta::Texto("fallo", 500)}} << 5000
-                                        << true << "fallo";
-    QTest::newRow("conexión cortada") << Rutas{{"/v", Respuesta::De(Respuesta::Cortar)}} << 5000
-                                      << false << "";
+    QTest::newRow("error del servidor")
+        << Rutas{{"/v", Respuesta::Texto("fallo", 500)}} << 5000 << true << "fallo";
+    QTest::newRow("conexión cortada")
+        << Rutas{{"/v", Respuesta::De(Respuesta::Cortar)}} << 5000 << false << "";
     QTest::newRow("Windows-1252") << Rutas{{"/v", Respuesta::Texto("versi\xf3n \x80")}} << 5000
                                   << true << QStringLiteral("versión €");
 
     // Each block of 1024 bytes counts up to its first NUL.
     QByteArray conNul = "abc" + QByteArray(1, '\0') + QByteArray(1020, 'y') + "zz";
-    QTest::newRow("NUL corta su bloque") << Rutas{{"/v", Respuesta::Texto(conNul)}} << 5000 << true
-                                         << "abczz";
+    QTest::newRow("NUL corta su bloque")
+        << Rutas{{"/v", Respuesta::Texto(conNul)}} << 5000 << true << "abczz";
 
     Respuesta redirige = Respuesta::Texto("", 302);
     redirige.cabeceras = "Location: /destino\r\n";
@@ -458,13 +456,14 @@ void TstOnline::descargar_data() {
                                  << 5000 << true << "6.7";
 
     // The time-out gives up on a stalled answer and keeps what arrived.
-    QTest::newRow("se queda a medias") << Rutas{{"/v", Respuesta::De(Respuesta::Parcial, "6.6")}}
-                                       << 1000 << true << "6.6";
+    QTest::newRow("se queda a medias")
+        << Rutas{{"/v", Respuesta::De(Respuesta::Parcial, "6.6")}} << 1000 << true << "6.6";
     QTest::newRow("no contesta") << Rutas{{"/v", Respuesta::De(Respuesta::Colgar, "6.6.4")}} << 1000
                                  << false << "";
 
-    QTest::newRow("cuerpo enorme") << Rutas{{"/v", Respuesta::De(Respuesta::Infinita)}} << 5000
-                                   << true << QString("0123456789").repeated(6554).left(kTopeCuerpo);
+    QTest::newRow("cuerpo enorme")
+        << Rutas{{"/v", Respuesta::De(Respuesta::Infinita)}} << 5000 << true
+        << QString("0123456789").repeated(6554).left(kTopeCuerpo);
 }
 
 void TstOnline::descargar() {
@@ -521,7 +520,7 @@ void TstOnline::dialogoResultado_data() {
     QTest::addColumn<Rutas>("rutas");
     QTest::addColumn<bool>("apagado");
     QTest::addColumn<Estado>("estado");
-    QTest::addColumn<QString>("version");    // as quoted when newer
+    QTest::addColumn<QString>("version"); // as quoted when newer
     QTest::addColumn<bool>("leeSegunda");
 
     const QByteArray r1 = "/nversion/Velotip.txt";
@@ -538,17 +537,17 @@ void TstOnline::dialogoResultado_data() {
                              << Estado::AlDia << "" << true;
     QTest::newRow("CR LF") << Rutas{{r1, t("6.6.4\r\n")}, {r2, t("6.6.4\r\n")}} << false
                            << Estado::AlDia << "" << true;
-    QTest::newRow("primera caída, segunda 6.6.4") << Rutas{{r1, cortada}, {r2, t("6.6.4")}}
-                                                  << false << Estado::Nueva << "6.6.4" << true;
-    QTest::newRow("primera vieja, segunda 6.6.4") << Rutas{{r1, t("6.6.3")}, {r2, t("6.6.4")}}
-                                                  << false << Estado::Nueva << "6.6.4" << true;
-    QTest::newRow("primera 6.6.3.1, segunda caída") << Rutas{{r1, t("6.6.3.1")}, {r2, cortada}}
-                                                    << false << Estado::SinConexion << "" << true;
+    QTest::newRow("primera caída, segunda 6.6.4")
+        << Rutas{{r1, cortada}, {r2, t("6.6.4")}} << false << Estado::Nueva << "6.6.4" << true;
+    QTest::newRow("primera vieja, segunda 6.6.4")
+        << Rutas{{r1, t("6.6.3")}, {r2, t("6.6.4")}} << false << Estado::Nueva << "6.6.4" << true;
+    QTest::newRow("primera 6.6.3.1, segunda caída")
+        << Rutas{{r1, t("6.6.3.1")}, {r2, cortada}} << false << Estado::SinConexion << "" << true;
     QTest::newRow("páginas de error") << Rutas{} << false << Estado::AlDia << "" << true;
     QTest::newRow("ambas caídas") << Rutas{{r1, cortada}, {r2, cortada}} << false
                                   << Estado::SinConexion << "" << true;
-    QTest::newRow("servidor mudo") << Rutas{{r1, muda}, {r2, muda}} << false
-                                   << Estado::SinConexion << "" << true;
+    QTest::newRow("servidor mudo")
+        << Rutas{{r1, muda}, {r2, muda}} << false << Estado::SinConexion << "" << true;
     QTest::newRow("sin servidor") << Rutas{} << true << Estado::SinConexion << "" << false;
 }
 
@@ -592,8 +591,7 @@ void TstOnline::dialogoResultado() {
         QCOMPARE(d.BtnFinalizar->text(), QStringLiteral("Finalizar"));
         break;
     }
-    if (!apagado)
-        QCOMPARE(servidor.RutasPedidas().contains("/nversion_Velotip.txt"), leeSegunda);
+    if (!apagado) QCOMPARE(servidor.RutasPedidas().contains("/nversion_Velotip.txt"), leeSegunda);
 
     // Descargar opens the web site; Finalizar only closes.
     d.BtnFinalizar->click();
@@ -712,7 +710,8 @@ void TstOnline::leccionesExtra_data() {
     QTest::newRow("error con líneas distintas")
         << Rutas{{r1, Respuesta::Texto("a\nb\nc\nd\n", 500)}, {r2, Respuesta::Texto("x\ny\nz\nw")}}
         << false << "" << true;
-    QTest::newRow("tres líneas") << Rutas{{r1, tresLineas}, {r2, tresLineas}} << false << "" << true;
+    QTest::newRow("tres líneas") << Rutas{{r1, tresLineas}, {r2, tresLineas}} << false << ""
+                                 << true;
     QTest::newRow("sin servidor") << Rutas{} << true << "" << false;
 }
 

@@ -17,11 +17,13 @@ using namespace velotip;
 namespace {
 
 // Every character is 10 pixels wide.
-int MedirFijo(QStringView t) { return int(t.size()) * 10; }
+int MedirFijo(QStringView t) {
+    return int(t.size()) * 10;
+}
 
 // Records what the practice asks of its window.
 class TVistaFalsa : public TVistaPractica {
-public:
+  public:
     QString aCopiar, siguiente, error, explicacion = QStringLiteral("explicación");
     QString leccion = QStringLiteral("Lección 1");
     QStringList sonidos;
@@ -57,8 +59,7 @@ public:
     const TEstadoPractica *estado = nullptr;
     void PasarALeccionSiguiente() override {
         ++siguientes;
-        if (alPasar)
-            alPasar();
+        if (alPasar) alPasar();
     }
     void Pausa() override { ++pausas; }
 };
@@ -91,7 +92,7 @@ struct TBanco {
 class TstPractica : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void dividirEnLineas_data();
     void dividirEnLineas();
     void prepararLineas_data();
@@ -141,7 +142,8 @@ void TstPractica::dividirEnLineas_data() {
     QTest::newRow("final sin línea vacía") << "uno\r\n" << QStringList{"uno"};
     QTest::newRow("líneas vacías dentro") << "a\n\nb" << QStringList{"a", "", "b"};
     QTest::newRow("lf cr son dos saltos") << "a\n\rb" << QStringList{"a", "", "b"};
-    QTest::newRow("termina en NUL") << QString("ab\ncd") + QChar(0) + "ef" << QStringList{"ab", "cd"};
+    QTest::newRow("termina en NUL")
+        << QString("ab\ncd") + QChar(0) + "ef" << QStringList{"ab", "cd"};
     QTest::newRow("vacío") << "" << QStringList{};
 }
 
@@ -154,13 +156,15 @@ void TstPractica::dividirEnLineas() {
 void TstPractica::prepararLineas_data() {
     QTest::addColumn<QStringList>("entrada");
     QTest::addColumn<QStringList>("salida");
-    QTest::newRow("tabuladores y blancos") << QStringList{"\tHola\tmundo "} << QStringList{"Hola mundo"};
+    QTest::newRow("tabuladores y blancos")
+        << QStringList{"\tHola\tmundo "} << QStringList{"Hola mundo"};
     QTest::newRow("dos espacios se quedan") << QStringList{"a  b"} << QStringList{"a  b"};
     QTest::newRow("solo blancos") << QStringList{" ", "\t", "", "\x01\x1f"} << QStringList{};
     QTest::newRow("mezcla") << QStringList{"", " uno ", "  ", "dos\t"} << QStringList{"uno", "dos"};
     QTest::newRow("espacio duro es letra")
         << QStringList{QString(QChar(0xA0)) + "x"} << QStringList{QString(QChar(0xA0)) + "x"};
-    QTest::newRow("acentos intactos") << QStringList{" ¿Qué tal, Ñandú? "} << QStringList{"¿Qué tal, Ñandú?"};
+    QTest::newRow("acentos intactos")
+        << QStringList{" ¿Qué tal, Ñandú? "} << QStringList{"¿Qué tal, Ñandú?"};
 }
 
 void TstPractica::prepararLineas() {
@@ -177,20 +181,25 @@ void TstPractica::partirLinea_data() {
     QTest::addColumn<QString>("segmento");
     QTest::addColumn<QString>("resto");
     // With 10 pixels a character and W = 101 a segment holds at most 10 characters.
-    QTest::newRow("cabe entera") << "hola mundo" << 200 << true << "hola mundo" << "";
+    QTest::newRow("cabe entera") << "hola mundo" << 200 << true << "hola mundo"
+                                 << "";
     QTest::newRow("corta antes del último espacio")
-        << "uno dos tres cuatro" << 101 << true << "uno dos" << " tres cuatro";
+        << "uno dos tres cuatro" << 101 << true << "uno dos"
+        << " tres cuatro";
     QTest::newRow("palabra más larga que el marco")
-        << "abcdefghijklmno pq" << 101 << true << "abcdefghij" << "klmno pq";
-    QTest::newRow("sin guardar palabras")
-        << "uno dos tres cuatro" << 101 << false << "uno dos tr" << "es cuatro";
-    QTest::newRow("corte justo en un espacio")
-        << "abcdefghij klm" << 101 << true << "abcdefghij" << " klm";
-    QTest::newRow("solo espacio al principio")
-        << " abcdefghijkl" << 101 << true << " abcdefghi" << "jkl";
+        << "abcdefghijklmno pq" << 101 << true << "abcdefghij"
+        << "klmno pq";
+    QTest::newRow("sin guardar palabras") << "uno dos tres cuatro" << 101 << false << "uno dos tr"
+                                          << "es cuatro";
+    QTest::newRow("corte justo en un espacio") << "abcdefghij klm" << 101 << true << "abcdefghij"
+                                               << " klm";
+    QTest::newRow("solo espacio al principio") << " abcdefghijkl" << 101 << true << " abcdefghi"
+                                               << "jkl";
     QTest::newRow("mayor o igual: nunca llega al marco")
-        << "abcdefghijk" << 100 << false << "abcdefghi" << "jk";
-    QTest::newRow("vacío") << "" << 100 << true << "" << "";
+        << "abcdefghijk" << 100 << false << "abcdefghi"
+        << "jk";
+    QTest::newRow("vacío") << "" << 100 << true << ""
+                           << "";
 }
 
 void TstPractica::partirLinea() {
@@ -243,16 +252,26 @@ void TstPractica::teclaValida_data() {
     QTest::addColumn<QString>("esperado");
     QTest::addColumn<bool>("valida");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("a por A diferenciando") << true << false << "a" << "A" << false << "a";
-    QTest::newRow("a por A sin diferenciar") << false << false << "a" << "A" << true << "a";
-    QTest::newRow("A por a sin diferenciar") << false << false << "A" << "a" << true << "A";
-    QTest::newRow("ñ por Ñ sin diferenciar") << false << false << "ñ" << "Ñ" << true << "ñ";
-    QTest::newRow("á por Á sin diferenciar") << false << false << "á" << "Á" << false << "á";
-    QTest::newRow("n por ñ sin comprobar") << true << true << "n" << "ñ" << true << "ñ";
-    QTest::newRow("x por é sin comprobar") << true << true << "x" << "é" << true << "é";
-    QTest::newRow("u por ü se comprueba") << true << true << "u" << "ü" << false << "u";
-    QTest::newRow("n por ñ comprobando") << true << false << "n" << "ñ" << false << "n";
-    QTest::newRow("igual") << true << false << "k" << "k" << true << "k";
+    QTest::newRow("a por A diferenciando") << true << false << "a"
+                                           << "A" << false << "a";
+    QTest::newRow("a por A sin diferenciar") << false << false << "a"
+                                             << "A" << true << "a";
+    QTest::newRow("A por a sin diferenciar") << false << false << "A"
+                                             << "a" << true << "A";
+    QTest::newRow("ñ por Ñ sin diferenciar") << false << false << "ñ"
+                                             << "Ñ" << true << "ñ";
+    QTest::newRow("á por Á sin diferenciar") << false << false << "á"
+                                             << "Á" << false << "á";
+    QTest::newRow("n por ñ sin comprobar") << true << true << "n"
+                                           << "ñ" << true << "ñ";
+    QTest::newRow("x por é sin comprobar") << true << true << "x"
+                                           << "é" << true << "é";
+    QTest::newRow("u por ü se comprueba") << true << true << "u"
+                                          << "ü" << false << "u";
+    QTest::newRow("n por ñ comprobando") << true << false << "n"
+                                         << "ñ" << false << "n";
+    QTest::newRow("igual") << true << false << "k"
+                           << "k" << true << "k";
 }
 
 void TstPractica::teclaValida() {
@@ -273,10 +292,14 @@ void TstPractica::teclaValida() {
 void TstPractica::nombreTecla_data() {
     QTest::addColumn<QString>("tecla");
     QTest::addColumn<QString>("nombre");
-    QTest::newRow("tab") << "\t" << "TAB";
-    QTest::newRow("enter") << "\r" << "RETURN";
-    QTest::newRow("espacio") << " " << "ESPACIO";
-    QTest::newRow("letra") << "ñ" << "ñ";
+    QTest::newRow("tab") << "\t"
+                         << "TAB";
+    QTest::newRow("enter") << "\r"
+                           << "RETURN";
+    QTest::newRow("espacio") << " "
+                             << "ESPACIO";
+    QTest::newRow("letra") << "ñ"
+                           << "ñ";
 }
 
 void TstPractica::nombreTecla() {
@@ -668,10 +691,8 @@ void TstPractica::pintarEscrito() {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 200; ++x) {
             const QColor c = imagen.pixelColor(x, y);
-            if (c == ColorMarino && x < 2 + ancho)
-                marino = true;
-            if (c == ColorRojo && x >= 2 + ancho)
-                rojo = true;
+            if (c == ColorMarino && x < 2 + ancho) marino = true;
+            if (c == ColorRojo && x >= 2 + ancho) rojo = true;
         }
     QVERIFY(marino);
     QVERIFY(rojo);

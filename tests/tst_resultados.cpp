@@ -37,8 +37,7 @@ TDatosInforme DatosDeEjemplo() {
 
 QByteArray Leer(const QString &ruta) {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
@@ -52,7 +51,7 @@ bool Escribir(const QString &ruta, const QByteArray &bytes) {
 class TstResultados : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void veredicto_data();
     void veredicto();
     void fecha_data();
@@ -95,8 +94,8 @@ void TstResultados::fecha_data() {
     QTest::addColumn<QString>("texto");
     QTest::newRow("lunes, medianoche y cinco")
         << Momento(2024, 1, 1, 0, 5) << QStringLiteral("lunes, 1 de enero de 2024 a las 12:05 AM");
-    QTest::newRow("martes, 11:59")
-        << Momento(2023, 7, 4, 11, 59) << QStringLiteral("martes, 4 de julio de 2023 a las 11:59 AM");
+    QTest::newRow("martes, 11:59") << Momento(2023, 7, 4, 11, 59)
+                                   << QStringLiteral("martes, 4 de julio de 2023 a las 11:59 AM");
     QTest::newRow("miércoles, mediodía y media")
         << Momento(2025, 3, 5, 12, 30)
         << QStringLiteral("miércoles, 5 de marzo de 2025 a las 12:30 PM");
@@ -106,8 +105,8 @@ void TstResultados::fecha_data() {
     QTest::newRow("viernes, 23:59")
         << Momento(2021, 2, 26, 23, 59)
         << QStringLiteral("viernes, 26 de febrero de 2021 a las 11:59 PM");
-    QTest::newRow("sábado, 10:00")
-        << Momento(2020, 8, 22, 10, 0) << QStringLiteral("sábado, 22 de agosto de 2020 a las 10:00 AM");
+    QTest::newRow("sábado, 10:00") << Momento(2020, 8, 22, 10, 0)
+                                   << QStringLiteral("sábado, 22 de agosto de 2020 a las 10:00 AM");
     QTest::newRow("domingo, 13:07")
         << Momento(2026, 12, 13, 13, 7)
         << QStringLiteral("domingo, 13 de diciembre de 2026 a las 01:07 PM");
@@ -122,13 +121,18 @@ void TstResultados::fecha() {
 void TstResultados::nombreTxt_data() {
     QTest::addColumn<QString>("elegido");
     QTest::addColumn<QString>("guardado");
-    QTest::newRow("otra extensión") << "informe.doc" << "informe.txt";
-    QTest::newRow("sin extensión") << "informe" << "informe.txt";
-    QTest::newRow("ya es .txt") << "/home/ana/informe.txt" << "/home/ana/informe.txt";
+    QTest::newRow("otra extensión") << "informe.doc"
+                                    << "informe.txt";
+    QTest::newRow("sin extensión") << "informe"
+                                   << "informe.txt";
+    QTest::newRow("ya es .txt") << "/home/ana/informe.txt"
+                                << "/home/ana/informe.txt";
     QTest::newRow("carpeta con puntos") << "/home/ana/dir.with.dots/informe"
                                         << "/home/ana/dir.with.dots/informe.txt";
-    QTest::newRow("varios puntos") << "a.b.c" << "a.b.txt";
-    QTest::newRow("punto final") << "informe." << "informe.txt";
+    QTest::newRow("varios puntos") << "a.b.c"
+                                   << "a.b.txt";
+    QTest::newRow("punto final") << "informe."
+                                 << "informe.txt";
 }
 
 void TstResultados::nombreTxt() {
@@ -159,12 +163,15 @@ void TstResultados::codificacion_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << QStringLiteral("Nota: 65") << QByteArray("Nota: 65");
-    QTest::newRow("eñe y tilde") << QStringLiteral("año ácido Ñ") << QByteArray("a\xF1o \xE1" "cido \xD1");
-    QTest::newRow("signos de apertura") << QStringLiteral("¿Sí? ¡Ya!")
-                                        << QByteArray("\xBFS\xED? \xA1Ya!");
+    QTest::newRow("eñe y tilde") << QStringLiteral("año ácido Ñ")
+                                 << QByteArray("a\xF1o \xE1"
+                                               "cido \xD1");
+    QTest::newRow("signos de apertura")
+        << QStringLiteral("¿Sí? ¡Ya!") << QByteArray("\xBFS\xED? \xA1Ya!");
     QTest::newRow("diéresis") << QStringLiteral("pingüino") << QByteArray("ping\xFCino");
     QTest::newRow("zona 0x80-0x9F") << QStringLiteral("€ “a” — …")
-                                    << QByteArray("\x80 \x93" "a\x94 \x97 \x85");
+                                    << QByteArray("\x80 \x93"
+                                                  "a\x94 \x97 \x85");
     QTest::newRow("vacío") << QString() << QByteArray();
 }
 
@@ -203,8 +210,8 @@ void TstResultados::guardarEscribeCrLfYReemplaza() {
     QVERIFY(Escribir(ruta, QByteArray(500, 'x')));
 
     QString error;
-    QVERIFY(GuardarInforme(ruta, {QStringLiteral("Usuario: Íñigo"), QString(), QStringLiteral("fin")},
-                           &error));
+    QVERIFY(GuardarInforme(
+        ruta, {QStringLiteral("Usuario: Íñigo"), QString(), QStringLiteral("fin")}, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(Leer(ruta), QByteArray("Usuario: \xCD\xF1igo\r\n\r\nfin\r\n"));
 }
@@ -217,7 +224,8 @@ void TstResultados::guardarCaracterImposibleNoTocaElArchivo() {
     QVERIFY(Escribir(ruta, anterior));
 
     QString error;
-    QVERIFY(!GuardarInforme(ruta, {QStringLiteral("bien"), QStringLiteral("Usuario: Жора")}, &error));
+    QVERIFY(
+        !GuardarInforme(ruta, {QStringLiteral("bien"), QStringLiteral("Usuario: Жора")}, &error));
     QVERIFY2(error.contains(ruta), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("U+0416")), qPrintable(error));
     QCOMPARE(Leer(ruta), anterior);
@@ -252,7 +260,8 @@ void TstResultados::ventanaComponeAlMostrarse() {
     QVERIFY(lineas[1].startsWith(QStringLiteral("Realizado el ")));
     QCOMPARE(lineas.mid(2, 7), LineasInforme(datos, 65, QDateTime()).mid(2, 7));
     // A moment that is not a date gives today's date line, not a read outside the name tables.
-    QVERIFY(FormatearFechaInforme(QDateTime()).contains(QString::number(QDate::currentDate().year())));
+    QVERIFY(
+        FormatearFechaInforme(QDateTime()).contains(QString::number(QDate::currentDate().year())));
     QCOMPARE(lineas[10], kRegular);
     v.hide();
 
@@ -295,8 +304,10 @@ void TstResultados::ventanaGuardaConExtensionTxt() {
         QVERIFY2(lineas[i].endsWith('\r'), qPrintable(QString::number(i)));
     QCOMPARE(lineas[0], QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r"));
     QVERIFY(lineas[1].startsWith("Realizado el "));
-    QCOMPARE(lineas[8], QByteArray("Usuario: Mar\xED" "a\r"));
-    QCOMPARE(lineas[10], QByteArray("Estos resultados no son buenos, deber\xED" "as mejorarlos.\r"));
+    QCOMPARE(lineas[8], QByteArray("Usuario: Mar\xED"
+                                   "a\r"));
+    QCOMPARE(lineas[10], QByteArray("Estos resultados no son buenos, deber\xED"
+                                    "as mejorarlos.\r"));
 }
 
 void TstResultados::ventanaGuardarCancelado() {

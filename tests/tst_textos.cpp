@@ -22,15 +22,14 @@ void Escribir(const QString &ruta, const QByteArray &bytes) {
 
 // Closes every modal window that opens and remembers its texts.
 class TCierra : public QObject {
-public:
+  public:
     QStringList vistos;
     TCierra() {
         connect(&t, &QTimer::timeout, this, [this] {
             if (QWidget *w = QApplication::activeModalWidget()) {
                 QStringList textos;
                 for (QLabel *l : w->findChildren<QLabel *>())
-                    if (!l->text().isEmpty())
-                        textos << l->text();
+                    if (!l->text().isEmpty()) textos << l->text();
                 vistos << textos.join(u'|');
                 w->close();
             }
@@ -38,7 +37,7 @@ public:
         t.start(15);
     }
 
-private:
+  private:
     QTimer t;
 };
 
@@ -47,7 +46,7 @@ private:
 class TstTextos : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { AplicarSustitucionesFuentes(); }
     void init() {
         cierra = new TCierra;
@@ -76,7 +75,7 @@ private slots:
     void examenTerminaConSusResultados();
     void verExamenNoTocaLaPractica();
 
-private:
+  private:
     QTemporaryDir dir;
     TForm1 *f = nullptr;
     TCierra *cierra = nullptr;
@@ -100,9 +99,12 @@ void TstTextos::decodificar() {
 void TstTextos::rutaExplicacion_data() {
     QTest::addColumn<QString>("ruta");
     QTest::addColumn<QString>("exp");
-    QTest::newRow("con extensión") << "/a/dictado.txt" << "/a/dictado.exp";
-    QTest::newRow("sin extensión") << "/a/notas" << "/a/notas.exp";
-    QTest::newRow("punto en la carpeta") << "/a.b/notas" << "/a.b/notas.exp";
+    QTest::newRow("con extensión") << "/a/dictado.txt"
+                                   << "/a/dictado.exp";
+    QTest::newRow("sin extensión") << "/a/notas"
+                                   << "/a/notas.exp";
+    QTest::newRow("punto en la carpeta") << "/a.b/notas"
+                                         << "/a.b/notas.exp";
 }
 
 void TstTextos::rutaExplicacion() {
@@ -135,11 +137,12 @@ void TstTextos::examenDesdeArchivo() {
     const QString ruta = dir.filePath("prueba.txt");
     Escribir(ruta, "casa\nsol\n");
     f->CargarArchivoTexto(ruta, true);
-    QCOMPARE(f->LabelExplica->text(),
-             QString("Está realizando una prueba de examen con el archivo: prueba.txt\r\n"
-                     "Debe procurar que la nota final de los exámenes sea superior a 75 puntos.\r\n"
-                     "Durante la realización de los exámenes, no se producirán interrupciones de la "
-                     "escritura al cometer errores"));
+    QCOMPARE(
+        f->LabelExplica->text(),
+        QString("Está realizando una prueba de examen con el archivo: prueba.txt\r\n"
+                "Debe procurar que la nota final de los exámenes sea superior a 75 puntos.\r\n"
+                "Durante la realización de los exámenes, no se producirán interrupciones de la "
+                "escritura al cometer errores"));
     QVERIFY(f->Estado.Examen);
     QTest::keyClicks(f, "cx");
     QCOMPARE(f->Estado.PosEnLinea, 3); // the wrong key advanced

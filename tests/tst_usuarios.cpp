@@ -47,13 +47,14 @@ TDatosUsuario Ana() {
     return d;
 }
 
-const QByteArray SeccionAna = "[Ana]\r\nNLeccion=4\r\nNAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\n"
-                              "NLinea=6\r\nPosEnLinea=14\r\nNCurso=3\r\n";
+const QByteArray SeccionAna =
+    "[Ana]\r\nNLeccion=4\r\nNAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\n"
+    "NLinea=6\r\nPosEnLinea=14\r\nNCurso=3\r\n";
 
 // Answers the modal windows that open, one action per window, in order, and remembers the
 // texts each one showed.
 class TRespondedor : public QObject {
-public:
+  public:
     QList<std::function<void(QWidget *)>> acciones;
     QStringList vistos;
     std::function<bool(QWidget *)> ignorar; // windows the test drives itself
@@ -62,20 +63,18 @@ public:
             // A window that has been hidden counts as new when it is shown again.
             vistas.removeIf([](const QPointer<QWidget> &v) { return !v || !v->isVisible(); });
             QWidget *w = QApplication::activeModalWidget();
-            if (!w || vistas.contains(w) || (ignorar && ignorar(w)))
-                return;
+            if (!w || vistas.contains(w) || (ignorar && ignorar(w))) return;
             vistas.append(w);
             QStringList textos;
             for (QLabel *l : w->findChildren<QLabel *>())
-                if (!l->text().isEmpty())
-                    textos << l->text();
+                if (!l->text().isEmpty()) textos << l->text();
             vistos << QString::fromLatin1(w->metaObject()->className()) + ": " + textos.join(u'|');
-            auto accion = acciones.isEmpty() ? std::function<void(QWidget *)>() : acciones.takeFirst();
+            auto accion =
+                acciones.isEmpty() ? std::function<void(QWidget *)>() : acciones.takeFirst();
             // Acted on from a fresh event, so that a window it opens is answered as well.
             QPointer<QWidget> ventana(w);
             QTimer::singleShot(0, this, [accion, ventana] {
-                if (!ventana)
-                    return;
+                if (!ventana) return;
                 if (accion)
                     accion(ventana);
                 else
@@ -84,7 +83,8 @@ public:
         });
         timer.start(15);
     }
-private:
+
+  private:
     QTimer timer;
     QList<QPointer<QWidget>> vistas; // each window is answered once, even when it comes back
 };
@@ -94,9 +94,9 @@ std::function<void(QWidget *)> EscribirNombre(const QString &nombre) {
     return [nombre](QWidget *w) {
         auto *cb = w->findChild<QComboBox *>();
         QVERIFY(cb);
-        if (cb->isEditable())
-            cb->lineEdit()->setText(nombre);
-        QTest::keyClick(cb->isEditable() ? static_cast<QWidget *>(cb->lineEdit()) : cb, Qt::Key_Return);
+        if (cb->isEditable()) cb->lineEdit()->setText(nombre);
+        QTest::keyClick(cb->isEditable() ? static_cast<QWidget *>(cb->lineEdit()) : cb,
+                        Qt::Key_Return);
     };
 }
 
@@ -109,7 +109,7 @@ std::function<void(QWidget *)> Tecla(Qt::Key tecla) {
 class TstUsuarios : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { AplicarSustitucionesFuentes(); }
 
     // The file.
@@ -138,9 +138,11 @@ private slots:
     void cerrarConTrabajoSinGuardar();
     void guardarFallidoNoDaPorGuardado();
 
-private:
+  private:
     QTemporaryDir dir;
-    QString Ruta(const QString &nombre = "UsuariosVelotip.ini") const { return dir.filePath(nombre); }
+    QString Ruta(const QString &nombre = "UsuariosVelotip.ini") const {
+        return dir.filePath(nombre);
+    }
     TForm1 *NuevaVentana(const QString &ruta);
 };
 
@@ -166,16 +168,18 @@ void TstUsuarios::actualizaEnSuSitio() {
     QString error;
     TDatosUsuario d = Ana();
     QVERIFY2(TArchivoProgreso(ruta).Escribir(d, &error), qPrintable(error));
-    const QByteArray despues = "; progreso\r\n\r\n[Luis]\r\nNLeccion=2\r\nColor=azul\r\n"
-                               "[ana]\r\nnleccion =4\r\nExtra=\x81\xF1\r\nNCURSO=3\nNLinea=6\r\n"
-                               "NAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\nPosEnLinea=14\r\n\r\n"
-                               "[Otro]\r\nNAciertos=5";
+    const QByteArray despues =
+        "; progreso\r\n\r\n[Luis]\r\nNLeccion=2\r\nColor=azul\r\n"
+        "[ana]\r\nnleccion =4\r\nExtra=\x81\xF1\r\nNCURSO=3\nNLinea=6\r\n"
+        "NAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\nPosEnLinea=14\r\n\r\n"
+        "[Otro]\r\nNAciertos=5";
     QCOMPARE(Leer(ruta), despues);
     QCOMPARE(TArchivoProgreso(ruta).Secciones(), (QStringList{"Luis", "ana", "Otro"}));
     // A new section goes at the end, after a line end.
     d.Nombre = "Ñandú";
     QVERIFY(TArchivoProgreso(ruta).Escribir(d, &error));
-    QVERIFY(Leer(ruta).startsWith(despues + "\r\n[\xD1" "and\xFA]\r\nNLeccion=4\r\n"));
+    QVERIFY(Leer(ruta).startsWith(despues + "\r\n[\xD1"
+                                            "and\xFA]\r\nNLeccion=4\r\n"));
     QCOMPARE(TArchivoProgreso(ruta).Leer("ñANDÚ").NAciertos, 120);
     QCOMPARE(TArchivoProgreso(ruta).Leer("LUIS").NLeccion, 2);
 }
@@ -298,14 +302,27 @@ void TstUsuarios::dialogoComprueba_data() {
     QTest::addColumn<QString>("guardados");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("rechazo");
-    QTest::newRow("abrir sin usuarios") << int(modoAbrir) << "" << "" << "No hay ningún usuario guardado";
-    QTest::newRow("abrir con usuarios") << int(modoAbrir) << "[Ana]\r\n[Luis]\r\n" << "" << "";
-    QTest::newRow("nombre en blanco") << int(modoGuardar) << "" << "   " << "Asigne un nombre o pulse Cancelar";
-    QTest::newRow("ya existe") << int(modoGuardar) << "[Ana]\r\n" << "ana" << "Nombre de usuario que ya existe";
-    QTest::newRow("Ñ mayúscula y minúscula son el mismo")
-        << int(modoGuardar) << "[Ñu]\r\n" << "ñu" << "Nombre de usuario que ya existe";
-    QTest::newRow("blanco delante pasa") << int(modoGuardar) << "[Ana]\r\n" << " Ana" << "";
-    QTest::newRow("nuevo") << int(modoGuardar) << "[Ana]\r\n" << "Luis" << "";
+    QTest::newRow("abrir sin usuarios") << int(modoAbrir) << ""
+                                        << ""
+                                        << "No hay ningún usuario guardado";
+    QTest::newRow("abrir con usuarios") << int(modoAbrir) << "[Ana]\r\n[Luis]\r\n"
+                                        << ""
+                                        << "";
+    QTest::newRow("nombre en blanco") << int(modoGuardar) << ""
+                                      << "   "
+                                      << "Asigne un nombre o pulse Cancelar";
+    QTest::newRow("ya existe") << int(modoGuardar) << "[Ana]\r\n"
+                               << "ana"
+                               << "Nombre de usuario que ya existe";
+    QTest::newRow("Ñ mayúscula y minúscula son el mismo") << int(modoGuardar) << "[Ñu]\r\n"
+                                                          << "ñu"
+                                                          << "Nombre de usuario que ya existe";
+    QTest::newRow("blanco delante pasa") << int(modoGuardar) << "[Ana]\r\n"
+                                         << " Ana"
+                                         << "";
+    QTest::newRow("nuevo") << int(modoGuardar) << "[Ana]\r\n"
+                           << "Luis"
+                           << "";
 }
 
 void TstUsuarios::dialogoComprueba() {
@@ -315,8 +332,7 @@ void TstUsuarios::dialogoComprueba() {
     QFETCH(QString, rechazo);
     const QString ruta = Ruta("dialogo.ini");
     QFile::remove(ruta);
-    if (!guardados.isEmpty())
-        Escribir(ruta, guardados.toLatin1()); // the file is Windows-1252
+    if (!guardados.isEmpty()) Escribir(ruta, guardados.toLatin1()); // the file is Windows-1252
     TFUsuarios dialogo;
     dialogo.Archivo = TArchivoProgreso(ruta);
     dialogo.Modo = TModoUsuarios(modo);
@@ -344,7 +360,8 @@ void TstUsuarios::dialogoTeclasYSubrayado() {
         TFUsuarios dialogo;
         dialogo.Archivo = TArchivoProgreso(ruta);
         dialogo.Modo = TModoUsuarios(modo);
-        QTimer::singleShot(50, &dialogo, [&] { QTest::keyClick(dialogo.CBUsuarios, Qt::Key_Escape); });
+        QTimer::singleShot(50, &dialogo,
+                           [&] { QTest::keyClick(dialogo.CBUsuarios, Qt::Key_Escape); });
         QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
     }
     // Enter accepts a good name; a refused one shows the message and the dialog stays.
@@ -368,8 +385,9 @@ void TstUsuarios::dialogoTeclasYSubrayado() {
     dialogo.show();
     QTest::mouseMove(dialogo.LabelAceptar, QPoint(5, 5));
     QVERIFY(dialogo.LabelAceptar->font().underline());
-    QMouseEvent fuera(QEvent::MouseMove, QPointF(0, 5), dialogo.LabelAceptar->mapToGlobal(QPointF(0, 5)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent fuera(QEvent::MouseMove, QPointF(0, 5),
+                      dialogo.LabelAceptar->mapToGlobal(QPointF(0, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(dialogo.LabelAceptar, &fuera);
     QVERIFY(!dialogo.LabelAceptar->font().underline());
 }
@@ -429,7 +447,8 @@ void TstUsuarios::guardarComoRechazaNombresRepetidos() {
                           QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
                       });
                   },
-                  {}, {}};
+                  {},
+                  {}};
     f->mnuGuardarComoUsuario->trigger();
     QTRY_COMPARE(r.vistos.size(), 3);
     QVERIFY(r.vistos[1].contains("Nombre de usuario que ya existe"));

@@ -46,13 +46,13 @@ QLabel *Dibujo(QWidget *padre, const QString &recurso, QSize tam, QPoint pos) {
 
 // Calls a function when the label is clicked.
 class TClic : public QObject {
-public:
+  public:
     TClic(QWidget *w, std::function<void()> f) : QObject(w), accion(std::move(f)) {
         w->installEventFilter(this);
         w->setCursor(CursorApuntando());
     }
 
-protected:
+  protected:
     bool eventFilter(QObject *, QEvent *e) override {
         if (e->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
@@ -60,7 +60,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     std::function<void()> accion;
 };
 
@@ -84,14 +84,15 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     banda->setGeometry(8, 10, 729, 57);
     auto *image1 = Dibujo(this, QStringLiteral(":/pictures/icono.svg"), {32, 32}, {16, 23});
     image1->setToolTip(web);
-    auto *label3 = Texto(this, QStringLiteral("Velotip"), Fuente(QStringLiteral("Arial Black"), 32, false, true),
-                         Qt::white, {56, 18});
-    LabelVer2 = Texto(this, QStringLiteral("v6.6.3.1"), Fuente(QStringLiteral("Courier New"), 19, true, true),
-                      Qt::white, {224, 36});
+    auto *label3 =
+        Texto(this, QStringLiteral("Velotip"),
+              Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white, {56, 18});
+    LabelVer2 = Texto(this, QStringLiteral("v6.6.3.1"),
+                      Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white, {224, 36});
     QFont negrita = Fuente(QStringLiteral("MS Sans Serif"), 11, true);
     auto *autor = Texto(this, QStringLiteral("Autor:"), negrita, Qt::white, {489, 43});
-    Texto(this, QStringLiteral("el equipo de Velotip"), Fuente(QStringLiteral("MS Sans Serif"), 11), Qt::white,
-          {autor->x() + autor->width() + 6, 43});
+    Texto(this, QStringLiteral("el equipo de Velotip"), Fuente(QStringLiteral("MS Sans Serif"), 11),
+          Qt::white, {autor->x() + autor->width() + 6, 43});
 
     // Typing panel.
     auto *panelLineas = new QWidget(this);
@@ -109,23 +110,26 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     // Left and right boxes.
     auto *izquierda = new TShape(this, ColorRelleno);
     izquierda->setGeometry(8, 216, 153, 153);
-    Texto(this, QStringLiteral("Freeware"), Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white,
-          {56, 264});
-    auto *image2 = Dibujo(this, QStringLiteral(":/pictures/acerca_regalo.svg"), {88, 65}, {56, 288});
+    Texto(this, QStringLiteral("Freeware"), Fuente(QStringLiteral("Courier New"), 19, true, true),
+          Qt::white, {56, 264});
+    auto *image2 =
+        Dibujo(this, QStringLiteral(":/pictures/acerca_regalo.svg"), {88, 65}, {56, 288});
     auto *derecha = new TShape(this, ColorRelleno);
     derecha->setGeometry(176, 216, 561, 153);
     auto *logo = Dibujo(this, QStringLiteral(":/pictures/logo.svg"), {232, 103}, {480, 248});
-    LabelMensaje = Texto(this,
-                         QStringLiteral("Este programa es de distribución gratuita.\r\n\r\n"
-                                        "Si tienes alguna sugerencia o comentario sobre\r\n"
-                                        "alguna característica que te gustaría encontrar en\r\n"
-                                        "este curso de mecanografía,\r\n"
-                                        "puedes escribirme a ") +
-                             correo +
-                             QStringLiteral("\r\nIntentaré seguir mejorandolo con vuestras ideas\r\n\r\n\r\n"
-                                            "Puedes encontrar otros programas gratis en mi página web...."),
-                         Fuente(QStringLiteral("MS Sans Serif"), 11), Qt::white, {192, 227});
-    auto *image3 = Dibujo(this, QStringLiteral(":/pictures/acerca_sobre.svg"), {42, 42}, {672, 233});
+    LabelMensaje =
+        Texto(this,
+              QStringLiteral("Este programa es de distribución gratuita.\r\n\r\n"
+                             "Si tienes alguna sugerencia o comentario sobre\r\n"
+                             "alguna característica que te gustaría encontrar en\r\n"
+                             "este curso de mecanografía,\r\n"
+                             "puedes escribirme a ") +
+                  correo +
+                  QStringLiteral("\r\nIntentaré seguir mejorandolo con vuestras ideas\r\n\r\n\r\n"
+                                 "Puedes encontrar otros programas gratis en mi página web...."),
+              Fuente(QStringLiteral("MS Sans Serif"), 11), Qt::white, {192, 227});
+    auto *image3 =
+        Dibujo(this, QStringLiteral(":/pictures/acerca_sobre.svg"), {42, 42}, {672, 233});
 
     // Link strip.
     const QFont enlace = Fuente(QStringLiteral("Arial"), 11);
@@ -139,7 +143,8 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     LabelWeb2 = Texto(inferior, web, enlace, Qt::white, {559, 0});
     LabelWeb1 = Texto(inferior, web, enlace, gris, {561, 1});
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, label3, image2, image3, logo, LabelWeb1})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Label1, Label2, label3, image2, image3, logo, LabelWeb1})
         new TClic(w, [this] { LabelWeb1Click(); });
     new TClic(LabelCorreo1, [this] { LabelCorreo1Click(); });
     new TClic(image1, [this] { LabelWeb1Click(); });
@@ -182,12 +187,15 @@ void TFAcercahttp::Paso() {
     }
     // The arrow points at the middle of the last letter; then the site opens.
     const QString texto = Label2->text();
-    const int mitad = texto.isEmpty() ? 0 : QFontMetrics(Label2->font()).horizontalAdvance(texto.right(1)) / 2;
+    const int mitad =
+        texto.isEmpty() ? 0 : QFontMetrics(Label2->font()).horizontalAdvance(texto.right(1)) / 2;
     ImgFlecha->move(Label2->x() + Label2->width() - mitad, ImgFlecha->y());
     LabelWeb1Click();
 }
 
-void TFAcercahttp::LabelWeb1Click() { AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB))); }
+void TFAcercahttp::LabelWeb1Click() {
+    AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB)));
+}
 
 void TFAcercahttp::LabelCorreo1Click() {
     AbrirEnlace(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));

@@ -14,7 +14,7 @@ namespace velotip {
 // address itself, with the key sound and the arrow following, and then opens the site.
 class TFAcercahttp : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFAcercahttp(QWidget *padre = nullptr);
 
     QLabel *Label1, *Label2, *ImgFlecha, *LabelVer2, *LabelMensaje, *LabelWeb1, *LabelWeb2,
@@ -24,7 +24,7 @@ public:
     int EsperaLetra = 130;  // ms after each letter
     QList<int> Esperas;     // the waits of the last replay, in order
 
-    std::function<void(const QString &)> Sonar;   // key sound
+    std::function<void(const QString &)> Sonar;    // key sound
     std::function<void(const QUrl &)> AbrirEnlace; // opens the web site or a mail
 
     void FormActivate(); // starts the replay
@@ -32,10 +32,10 @@ public:
     void LabelCorreo1Click();
     bool Reproduciendo() const { return reloj.isActive(); }
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void Paso();
     QTimer reloj;
     int indice = 0;

@@ -15,8 +15,7 @@ namespace {
 
 QString LeerConsejo(const QString &nombre) {
     QFile f(QStringLiteral(":/consejos/") + nombre);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
+    if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 

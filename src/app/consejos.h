@@ -7,7 +7,7 @@ namespace velotip {
 // Posture advice: pictures and texts in a window that scrolls vertically.
 class TFConsejos : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFConsejos(QWidget *padre = nullptr);
 };
 

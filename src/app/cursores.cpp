@@ -9,8 +9,7 @@ namespace velotip {
 QCursor CursorApuntando() {
     static QCursor cursor = [] {
         QSvgRenderer svg(QStringLiteral(":/pictures/apuntando.svg"));
-        if (!svg.isValid())
-            return QCursor(Qt::PointingHandCursor);
+        if (!svg.isValid()) return QCursor(Qt::PointingHandCursor);
         QPixmap imagen(32, 32);
         imagen.fill(Qt::transparent);
         QPainter p(&imagen);

@@ -26,8 +26,7 @@ TDialogoFuentes::TDialogoFuentes(const QFont &fuente, const QColor &c, QWidget *
     connect(BotonColor, &QPushButton::clicked, this, [this] {
         const QColor elegido =
             QColorDialog::getColor(color, this, QStringLiteral("Color de la letra"));
-        if (elegido.isValid())
-            FijarColor(elegido);
+        if (elegido.isValid()) FijarColor(elegido);
     });
     auto *fila = new QHBoxLayout;
     fila->addWidget(new QLabel(QStringLiteral("Color de la letra:"), this));
@@ -40,7 +39,9 @@ TDialogoFuentes::TDialogoFuentes(const QFont &fuente, const QColor &c, QWidget *
     FijarColor(c);
 }
 
-QFont TDialogoFuentes::Fuente() const { return Selector->currentFont(); }
+QFont TDialogoFuentes::Fuente() const {
+    return Selector->currentFont();
+}
 
 void TDialogoFuentes::FijarColor(const QColor &c) {
     color = c;

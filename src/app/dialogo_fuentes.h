@@ -12,7 +12,7 @@ namespace velotip {
 // Lets the user pick the practice font: face, size and style, and its colour.
 class TDialogoFuentes : public QDialog {
     Q_OBJECT
-public:
+  public:
     TDialogoFuentes(const QFont &fuente, const QColor &color, QWidget *padre = nullptr);
 
     QFont Fuente() const;
@@ -22,7 +22,7 @@ public:
     QFontDialog *Selector;
     QPushButton *BotonColor;
 
-private:
+  private:
     QColor color;
 };
 

@@ -10,10 +10,8 @@ namespace velotip {
 
 QPixmap DibujoSvg(const QString &ruta, QSize tam) {
     QSvgRenderer svg(ruta);
-    if (tam.isEmpty())
-        tam = svg.defaultSize();
-    if (tam.isEmpty())
-        return {};
+    if (tam.isEmpty()) tam = svg.defaultSize();
+    if (tam.isEmpty()) return {};
     const qreal escala = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QPixmap dibujo(tam * escala);
     dibujo.setDevicePixelRatio(escala);
@@ -28,8 +26,7 @@ QPixmap DibujoSvg(const QString &ruta, QSize tam) {
 
 void CentrarEnPantalla(QWidget *ventana) {
     QScreen *pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
+    if (!pantalla) return;
     const QRect zona = pantalla->geometry();
     const QSize marco = ventana->frameGeometry().size();
     ventana->move(zona.x() + (zona.width() - marco.width()) / 2,

@@ -1,29 +1,29 @@
 #include "form1.h"
 
-#include "archivo_texto.h"
-#include "bloq_num.h"
 #include "acerca.h"
 #include "actualizar.h"
-#include "descarga.h"
-#include "lecciones_extra.h"
+#include "archivo_texto.h"
+#include "bloq_num.h"
 #include "consejos.h"
 #include "cursores.h"
+#include "descarga.h"
 #include "dialogo_fuentes.h"
 #include "escrito.h"
 #include "estadisticas.h"
 #include "fuentes.h"
 #include "juego_agua.h"
+#include "lecciones_extra.h"
 #include "letra_escurridiza.h"
 #include "letra_navegante.h"
-#include "marco.h"
 #include "manos.h"
+#include "marco.h"
 #include "mensajes.h"
 #include "resultados.h"
 #include "resultados_examen.h"
-#include "ver_examen.h"
 #include "sonido.h"
 #include "teclado.h"
 #include "usuarios.h"
+#include "ver_examen.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -77,9 +77,12 @@ QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {
 
 // The three faces, drawn once: the statistics change the face after every keystroke.
 const QPixmap &Cara(TCara cara) {
-    static const QPixmap triste = QIcon(QStringLiteral(":/pictures/cara_triste.svg")).pixmap(16, 15);
-    static const QPixmap normal = QIcon(QStringLiteral(":/pictures/cara_normal.svg")).pixmap(16, 15);
-    static const QPixmap sonrie = QIcon(QStringLiteral(":/pictures/cara_sonrie.svg")).pixmap(16, 15);
+    static const QPixmap triste =
+        QIcon(QStringLiteral(":/pictures/cara_triste.svg")).pixmap(16, 15);
+    static const QPixmap normal =
+        QIcon(QStringLiteral(":/pictures/cara_normal.svg")).pixmap(16, 15);
+    static const QPixmap sonrie =
+        QIcon(QStringLiteral(":/pictures/cara_sonrie.svg")).pixmap(16, 15);
     switch (cara) {
     case TCara::Triste:
         return triste;
@@ -178,15 +181,16 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     // Dragging from the surfaces, resizing from the edges, and the links.
     Arrastre = new TArrastre(this);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             PanelTitulo, ShapeTitulo, ShapeLineas, LabelACopiar, ImgFlecha, LabelError, PBEscrito,
-             LabelSiguiente, PanelResultados, ShapeResultados, LabelPPM, LabelTiempo, LabelNErrores,
-             LabelNAciertos, LabelArchivo, LabelUsuario, LabelNota, LabelNLinea, LabelProgresoTotal,
-             LabelProgresoLinea, imgCara, PanelExplica, ShapeExplica, LabelExplica, LabelReloj,
-             PanelInferior, Label12, PanelLineas})
+             PanelTitulo,   ShapeTitulo,  ShapeLineas,    LabelACopiar,       ImgFlecha,
+             LabelError,    PBEscrito,    LabelSiguiente, PanelResultados,    ShapeResultados,
+             LabelPPM,      LabelTiempo,  LabelNErrores,  LabelNAciertos,     LabelArchivo,
+             LabelUsuario,  LabelNota,    LabelNLinea,    LabelProgresoTotal, LabelProgresoLinea,
+             imgCara,       PanelExplica, ShapeExplica,   LabelExplica,       LabelReloj,
+             PanelInferior, Label12,      PanelLineas})
         Arrastre->Agregar(w);
     Bordes = new TBordes(this);
     for (QWidget *w : std::initializer_list<QWidget *>{LabelWeb1, LabelCorreo1, Label3, LabelVer2,
-                                                        LabelPortable, ImageLogoFondo, Image1})
+                                                       LabelPortable, ImageLogoFondo, Image1})
         w->installEventFilter(this);
     setMinimumWidth(AnchoMinimo());
 
@@ -300,9 +304,9 @@ void TForm1::CrearControles() {
     LabelSiguiente = Etiqueta(PanelLineas, QString(), FuenteLineas, QColor(128, 128, 128));
     LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
     LabelSiguiente->hide();
-    LabelError = Etiqueta(PanelLineas, QString(),
-                          Fuente(QStringLiteral("Courier New"), 27, true, true),
-                          QColor(29, 119, 208));
+    LabelError =
+        Etiqueta(PanelLineas, QString(), Fuente(QStringLiteral("Courier New"), 27, true, true),
+                 QColor(29, 119, 208));
     LabelError->setObjectName(QStringLiteral("LabelError"));
     LabelError->setAlignment(Qt::AlignCenter);
     PanelLineas->OnResize = [this] { PanelLineasResize(); };
@@ -381,14 +385,16 @@ void TForm1::CrearControles() {
     connect(LabelmnuPausa, &TEtiqueta::clicked, this, &TForm1::LabelmnuPausaClick);
     // Each title label pops up its submenu (the submenus are built later, so they are read
     // when the label is clicked).
-    const std::pair<TEtiqueta *, QMenu *TForm1::*> desplegables[] = {
+    const std::pair<TEtiqueta *, QMenu * TForm1::*> desplegables[] = {
         {LabelMnuUsuarios, &TForm1::mnuUsuario}, {LabelmnuLecciones, &TForm1::mnuLecciones},
         {LabelmnuJuegos, &TForm1::mnuJuegos},    {LabelmnuOpciones, &TForm1::mnuOpciones},
         {LabelmnuCurso, &TForm1::mnuCurso},      {LabelmnuExamenes, &TForm1::mnuExamenes},
         {LabelmnuAyuda, &TForm1::mnuAyuda}};
     for (const auto &[etiqueta, submenu] : desplegables)
         connect(etiqueta, &TEtiqueta::clicked, this,
-                [this, etiqueta = etiqueta, submenu = submenu] { DesplegarSubmenu(this->*submenu, etiqueta); });
+                [this, etiqueta = etiqueta, submenu = submenu] {
+                    DesplegarSubmenu(this->*submenu, etiqueta);
+                });
 
     // What a screen reader says for the controls that are pictures or painted.
     PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
@@ -447,9 +453,9 @@ void TForm1::CrearMenu() {
         return m;
     };
     mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
-    mnuAbrirUsuario = Orden(mnuUsuario, "mnuAbrirUsuario",
-                            QStringLiteral("&Abrir usuario existente..."),
-                            &TForm1::mnuAbrirUsuarioClick);
+    mnuAbrirUsuario =
+        Orden(mnuUsuario, "mnuAbrirUsuario", QStringLiteral("&Abrir usuario existente..."),
+              &TForm1::mnuAbrirUsuarioClick);
     mnuAbrirUsuario->setData(0);
     mnuGuardarComoUsuario = mnuUsuario->addAction(QStringLiteral("Guardar avance como usuario..."));
     mnuGuardarComoUsuario->setObjectName(QStringLiteral("mnuGuardarComoUsuario"));
@@ -458,7 +464,8 @@ void TForm1::CrearMenu() {
     mnuGuardarUsuario->setObjectName(QStringLiteral("mnuGuardarUsuario"));
     mnuGuardarUsuario->setData(0);
     for (QAction *a : {mnuGuardarComoUsuario, mnuGuardarUsuario})
-        connect(a, &QAction::triggered, this, [this, a] { mnuGuardarUsuarioClick(a->data().toInt()); });
+        connect(a, &QAction::triggered, this,
+                [this, a] { mnuGuardarUsuarioClick(a->data().toInt()); });
     mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
     mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
 
@@ -467,18 +474,19 @@ void TForm1::CrearMenu() {
     mnuJuegos = submenu("mnuJuegos", QStringLiteral("&Juegos"));
     mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."),
                          &TForm1::mnuJuegoAguaClick);
-    mnuJuegoNavegante = Orden(mnuJuegos, "mnuJuegoNavegante",
-                              QStringLiteral("Juego de la letra na&vegante..."),
-                              &TForm1::mnuJuegoNaveganteClick);
-    mnuJuegoEscurridiza = Orden(mnuJuegos, "mnuJuegoEscurridiza",
-                                QStringLiteral("Juego de la letra escurridi&za..."),
-                                &TForm1::mnuJuegoEscurridizaClick);
+    mnuJuegoNavegante =
+        Orden(mnuJuegos, "mnuJuegoNavegante", QStringLiteral("Juego de la letra na&vegante..."),
+              &TForm1::mnuJuegoNaveganteClick);
+    mnuJuegoEscurridiza =
+        Orden(mnuJuegos, "mnuJuegoEscurridiza", QStringLiteral("Juego de la letra escurridi&za..."),
+              &TForm1::mnuJuegoEscurridizaClick);
 
     mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
     mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
                                        QStringLiteral("Descargar Lecciones Extras..."),
                                        &TForm1::mnuDescargarLeccionesExtraClick);
-    mnuSuTema = mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
+    mnuSuTema =
+        mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
     mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
     mnuSuTema->setData(2);
     connect(mnuSuTema, &QAction::triggered, this, [this] { mnuCargarLeccionClick(mnuSuTema); });
@@ -488,16 +496,16 @@ void TForm1::CrearMenu() {
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N1"));
     mnuConSonido = Opcion(mnuOpciones, "mnuConSonido", QStringLiteral("Con s&onidos de teclas"),
                           true, &TForm1::mnuConSonidoClick);
-    mnuDiferenciar =
-        Opcion(mnuOpciones, "mnuDiferenciar", QStringLiteral("&Diferenciar Mayúsculas de minúsculas"),
-               true, &TForm1::mnuDiferenciarClick);
-    mnuNoLetrasEspeciales = Opcion(
-        mnuOpciones, "mnuNoLetrasEspeciales",
-        QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"), false,
-        &TForm1::mnuNoLetrasEspecialesClick);
+    mnuDiferenciar = Opcion(mnuOpciones, "mnuDiferenciar",
+                            QStringLiteral("&Diferenciar Mayúsculas de minúsculas"), true,
+                            &TForm1::mnuDiferenciarClick);
+    mnuNoLetrasEspeciales =
+        Opcion(mnuOpciones, "mnuNoLetrasEspeciales",
+               QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"), false,
+               &TForm1::mnuNoLetrasEspecialesClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
-    mnuManos = Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"), false,
-                      &TForm1::mnuManosClick);
+    mnuManos =
+        Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"), false, &TForm1::mnuManosClick);
     mnuTeclado = Opcion(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"), false,
                         &TForm1::mnuTecladoClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
@@ -505,16 +513,16 @@ void TForm1::CrearMenu() {
                                  QStringLiteral("Diferenciar teclas de cada dedo con colores"),
                                  true, &TForm1::mnuTecladoColorinesClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N6"));
-    mnuVerLineaSiguiente = Opcion(mnuOpciones, "mnuVerLineaSiguiente",
-                                  QStringLiteral("Ver línea siguiente"), false,
-                                  &TForm1::mnuVerLineaSiguienteClick);
-    mnuNoRomperPalabras = Opcion(mnuOpciones, "mnuNoRomperPalabras",
-                                 QStringLiteral("No romper palabras"), true,
-                                 &TForm1::mnuNoRomperPalabrasClick);
+    mnuVerLineaSiguiente =
+        Opcion(mnuOpciones, "mnuVerLineaSiguiente", QStringLiteral("Ver línea siguiente"), false,
+               &TForm1::mnuVerLineaSiguienteClick);
+    mnuNoRomperPalabras =
+        Opcion(mnuOpciones, "mnuNoRomperPalabras", QStringLiteral("No romper palabras"), true,
+               &TForm1::mnuNoRomperPalabrasClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N9"));
-    mnuVerOcultarResultados = Orden(mnuOpciones, "mnuVerOcultarResultados",
-                                    QStringLiteral("Ver/Ocultar resultados"),
-                                    &TForm1::mnuVerOcultarResultadosClick);
+    mnuVerOcultarResultados =
+        Orden(mnuOpciones, "mnuVerOcultarResultados", QStringLiteral("Ver/Ocultar resultados"),
+              &TForm1::mnuVerOcultarResultadosClick);
 
     mnuCurso = submenu("mnuCurso", QStringLiteral("&Pack de lecciones"));
     GrupoPacks = new QActionGroup(this);
@@ -527,17 +535,20 @@ void TForm1::CrearMenu() {
         connect(a, &QAction::triggered, this, [this, a] { mnuTecladoNumericoClick(a); });
         return a;
     };
-    mnuTecladoNormal = pack("mnuTecladoNormal", QStringLiteral("Lecciones del curso para el teclado normal"));
+    mnuTecladoNormal =
+        pack("mnuTecladoNormal", QStringLiteral("Lecciones del curso para el teclado normal"));
     mnuTecladoNumerico =
         pack("mnuTecladoNumerico", QStringLiteral("Lecciones del curso para el teclado numérico"));
     mnuCursoBruto = pack("mnuCursoBruto",
                          QStringLiteral("Lecciones del curso para el teclado normal (2º método)"));
-    mnuCursoCompleto2 = pack("mnuCursoCompleto2",
-                             QStringLiteral("Lecciones del curso para el teclado normal (3º método)"));
+    mnuCursoCompleto2 =
+        pack("mnuCursoCompleto2",
+             QStringLiteral("Lecciones del curso para el teclado normal (3º método)"));
     mnuTecladoNormal->setChecked(true);
 
     mnuExamenes = submenu("mnuExamenes", QStringLiteral("Exámenes"));
-    mnuSuExamen = mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
+    mnuSuExamen =
+        mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
     mnuSuExamen->setObjectName(QStringLiteral("mnuSuExamen"));
     mnuSuExamen->setData(2);
     connect(mnuSuExamen, &QAction::triggered, this, [this] { mnuCargarLeccionClick(mnuSuExamen); });
@@ -546,16 +557,17 @@ void TForm1::CrearMenu() {
     mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
     mnuConsejos = Orden(mnuAyuda, "mnuConsejos", QStringLiteral("Consejos posturales..."),
                         &TForm1::mnuConsejosClick);
-    mnuConsejosGenerales = Orden(mnuAyuda, "mnuConsejosGenerales",
-                                 QStringLiteral("Consejos/Explicaciones"),
-                                 &TForm1::mnuConsejosGeneralesClick);
+    mnuConsejosGenerales =
+        Orden(mnuAyuda, "mnuConsejosGenerales", QStringLiteral("Consejos/Explicaciones"),
+              &TForm1::mnuConsejosGeneralesClick);
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N8"));
     mnuComprobarActualizaciones = Orden(mnuAyuda, "mnuComprobarActualizaciones",
                                         QStringLiteral("Comprobar actualizaci&ones..."),
                                         &TForm1::mnuComprobarActualizacionesClick);
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
-    mnuVisitarWeb = Orden(mnuAyuda, "mnuVisitarWeb",
-                          QStringLiteral("Visitar Web oficial  de Velotip"), &TForm1::LabelWeb1Click);
+    mnuVisitarWeb =
+        Orden(mnuAyuda, "mnuVisitarWeb", QStringLiteral("Visitar Web oficial  de Velotip"),
+              &TForm1::LabelWeb1Click);
     mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."),
                       &TForm1::mnuAcercaClick);
 }
@@ -563,7 +575,8 @@ void TForm1::CrearMenu() {
 // ---- Layout -------------------------------------------------------------------------------
 
 int TForm1::AnchoMinimo() const {
-    return LabelmnuAyuda->x() + LabelmnuAyuda->width() + ShapeTitulo->x() + PanelTitulo->BorderWidth + 20;
+    return LabelmnuAyuda->x() + LabelmnuAyuda->width() + ShapeTitulo->x() +
+           PanelTitulo->BorderWidth + 20;
 }
 
 void TForm1::resizeEvent(QResizeEvent *e) {
@@ -605,7 +618,8 @@ void TForm1::PanelResultadosResize() {
     const int ancho = ShapeResultados->width();
     LabelArchivo->setGeometry(4, 10, ancho - 8, 15);
     int y = 30;
-    for (QLabel *l : {LabelPPM, LabelTiempo, LabelNErrores, LabelNAciertos, LabelNota, LabelNLinea}) {
+    for (QLabel *l :
+         {LabelPPM, LabelTiempo, LabelNErrores, LabelNAciertos, LabelNota, LabelNLinea}) {
         l->setGeometry(10, y, ancho - 14, 15);
         y += 17;
     }
@@ -643,8 +657,7 @@ int TForm1::AltoPanelLineas() const {
     const int fila = QFontMetrics(FuenteLineas).height();
     int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
                2 * PanelLineas->BorderWidth;
-    if (mnuVerLineaSiguiente && mnuVerLineaSiguiente->isChecked())
-        alto += fila;
+    if (mnuVerLineaSiguiente && mnuVerLineaSiguiente->isChecked()) alto += fila;
     return alto;
 }
 
@@ -689,8 +702,7 @@ void TForm1::AplicarFuenteLineas(const QFont &fuente) {
     const int nuevo = AltoPanelLineas();
     const int cambio = nuevo - alturaLineas;
     alturaLineas = nuevo;
-    if (cambio != 0)
-        resize(width(), height() + cambio);
+    if (cambio != 0) resize(width(), height() + cambio);
     ColocarPaneles();
     PanelLineasResize();
     PBEscrito->update();
@@ -710,9 +722,13 @@ void TForm1::FijarSiguiente(const QString &texto) {
                            QFontMetrics(FuenteLineas).height());
 }
 
-void TForm1::FijarError(const QString &texto) { LabelError->setText(texto); }
+void TForm1::FijarError(const QString &texto) {
+    LabelError->setText(texto);
+}
 
-void TForm1::LimpiarEscrito() { PBEscrito->update(); }
+void TForm1::LimpiarEscrito() {
+    PBEscrito->update();
+}
 
 void TForm1::PintarEscrito() {
     PBEscrito->update();
@@ -724,30 +740,33 @@ void TForm1::ColocarFlecha(int desplazamiento) {
     ImgFlecha->move(PBEscrito->x() + desplazamiento, ImgFlecha->y());
 }
 
-void TForm1::MostrarFlecha(bool visible) { ImgFlecha->setVisible(visible); }
+void TForm1::MostrarFlecha(bool visible) {
+    ImgFlecha->setVisible(visible);
+}
 
-void TForm1::SonarRecurso(const QString &NombreRecurso) { velotip::SonarRecurso(NombreRecurso); }
+void TForm1::SonarRecurso(const QString &NombreRecurso) {
+    velotip::SonarRecurso(NombreRecurso);
+}
 
 void TForm1::GuiarTecla(QChar siguiente) {
-    ImgFlecha->setAccessibleDescription(
-        siguiente.isNull() ? QString() : QStringLiteral("Siguiente tecla: ") + NombreTecla(siguiente));
+    ImgFlecha->setAccessibleDescription(siguiente.isNull() ? QString()
+                                                           : QStringLiteral("Siguiente tecla: ") +
+                                                                 NombreTecla(siguiente));
     const bool colorines = mnuTecladoColorines->isChecked();
-    if (mnuManos->isChecked())
-        fManos->MarcarDedo(siguiente, colorines);
-    if (mnuTeclado->isChecked())
-        FTeclado->IluminarTecla(siguiente, colorines);
+    if (mnuManos->isChecked()) fManos->MarcarDedo(siguiente, colorines);
+    if (mnuTeclado->isChecked()) FTeclado->IluminarTecla(siguiente, colorines);
 }
 
 QChar TForm1::CaracterSiguiente() const {
-    if (Estado.PosEnLinea < 1 || Estado.PosEnLinea > Estado.LineaActual.size())
-        return QChar(0);
+    if (Estado.PosEnLinea < 1 || Estado.PosEnLinea > Estado.LineaActual.size()) return QChar(0);
     return Estado.LineaActual[Estado.PosEnLinea - 1];
 }
 
 void TForm1::mnuManosClick() {
     if (mnuManos->isChecked()) {
         fManos->show();
-        fManos->Colocar(frameGeometry(), FTeclado->isVisible() ? FTeclado->frameGeometry() : QRect());
+        fManos->Colocar(frameGeometry(),
+                        FTeclado->isVisible() ? FTeclado->frameGeometry() : QRect());
         fManos->MarcarDedo(CaracterSiguiente(), mnuTecladoColorines->isChecked());
     } else {
         fManos->close();
@@ -766,8 +785,7 @@ void TForm1::mnuTecladoClick() {
 
 void TForm1::ActivarTimerPPM(bool activo) {
     if (activo) {
-        if (!TimerPPM.isActive())
-            TimerPPM.start();
+        if (!TimerPPM.isActive()) TimerPPM.start();
     } else {
         TimerPPM.stop();
     }
@@ -787,8 +805,10 @@ void TForm1::MostrarEstadisticas() {
     ShapeProgresoTotal->resize(t.AnchoTotal, ShapeProgresoTotal->height());
     ShapeProgresoLinea->resize(t.AnchoLinea, ShapeProgresoLinea->height());
     const int anchoBarra = std::max(1, PanelProgresoTotal->width());
-    PanelProgresoTotal->setAccessibleDescription(QStringLiteral("%1 %").arg(t.AnchoTotal * 100 / anchoBarra));
-    PanelProgresoLinea->setAccessibleDescription(QStringLiteral("%1 %").arg(t.AnchoLinea * 100 / anchoBarra));
+    PanelProgresoTotal->setAccessibleDescription(
+        QStringLiteral("%1 %").arg(t.AnchoTotal * 100 / anchoBarra));
+    PanelProgresoLinea->setAccessibleDescription(
+        QStringLiteral("%1 %").arg(t.AnchoLinea * 100 / anchoBarra));
     if (t.HayLinea) {
         imgCara->setVisible(true);
         imgCara->setPixmap(Cara(t.Cara));
@@ -804,9 +824,13 @@ void TForm1::VaciarExplicacion() {
     LabelArchivo->clear();
 }
 
-QString TForm1::NombreLeccion() const { return LabelArchivo->text(); }
+QString TForm1::NombreLeccion() const {
+    return LabelArchivo->text();
+}
 
-void TForm1::MostrarResultados() { FResultados->exec(); }
+void TForm1::MostrarResultados() {
+    FResultados->exec();
+}
 
 void TForm1::MostrarResultadosExamen() {
     FResultadosExamen->Rellenar(Estado.ExamenOriginal, Estado.ExamenEscrito, LabelPPM->text(),
@@ -816,21 +840,23 @@ void TForm1::MostrarResultadosExamen() {
 
 void TForm1::PasarALeccionSiguiente() {
     const QList<QAction *> items = mnuLecciones->actions();
-    if (Estado.NLeccion < items.size())
-        mnuLeccionClick(items[Estado.NLeccion]);
+    if (Estado.NLeccion < items.size()) mnuLeccionClick(items[Estado.NLeccion]);
     mnuGuardarUsuarioClick(0);
 }
 
-void TForm1::Pausa() { mnuPausaClick(); }
+void TForm1::Pausa() {
+    mnuPausaClick();
+}
 
 // ---- Keys ---------------------------------------------------------------------------------
 
-void TForm1::FormKeyPressChar(QChar Key) { Motor.FormKeyPress(Key); }
+void TForm1::FormKeyPressChar(QChar Key) {
+    Motor.FormKeyPress(Key);
+}
 
 void TForm1::keyPressEvent(QKeyEvent *e) {
     // TAB is judged when it is released, once per press.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-        return;
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;
     const QString texto = e->text();
     if (texto.isEmpty()) {
         QWidget::keyPressEvent(e);
@@ -894,23 +920,21 @@ void TForm1::CrearMenuLecciones() {
     }
 }
 
-void TForm1::mnuLeccionClick(QAction *item) { CargarLeccion(item->data().toInt()); }
+void TForm1::mnuLeccionClick(QAction *item) {
+    CargarLeccion(item->data().toInt());
+}
 
 void TForm1::CargarLeccion(int indice) {
-    if (indice < 0 || indice >= LeccionesPorPack)
-        return;
+    if (indice < 0 || indice >= LeccionesPorPack) return;
     Motor.ReiniciarPractica();
     Estado.NLeccion = indice + 1;
     Motor.CargarLineas(DividirEnLineas(Curso.EjerciciosActuales[indice]), [&] {
         LabelExplica->setText(Curso.ExplicacionesActuales[indice]);
         LabelExplica->adjustSize();
         QString nombre = QStringLiteral("Lección %1").arg(indice + 1);
-        if (mnuTecladoNumerico->isChecked())
-            nombre += QStringLiteral(" (Tec. Num)");
-        if (mnuCursoBruto->isChecked())
-            nombre += QStringLiteral(" (2º Método)");
-        if (mnuCursoCompleto2->isChecked())
-            nombre += QStringLiteral(" (3º Método)");
+        if (mnuTecladoNumerico->isChecked()) nombre += QStringLiteral(" (Tec. Num)");
+        if (mnuCursoBruto->isChecked()) nombre += QStringLiteral(" (2º Método)");
+        if (mnuCursoCompleto2->isChecked()) nombre += QStringLiteral(" (3º Método)");
         LabelArchivo->setText(nombre);
         MostrarFlecha(true);
         MostrarEstadisticas();
@@ -919,8 +943,7 @@ void TForm1::CargarLeccion(int indice) {
 
 void TForm1::mnuTecladoNumericoClick(QAction *item) {
     const int pack = int(mnuCurso->actions().indexOf(item));
-    if (pack < 0)
-        return;
+    if (pack < 0) return;
     Estado.NCurso = pack;
     item->setChecked(true);
     SeleccionarPack(pack);
@@ -943,12 +966,18 @@ void TForm1::SeleccionarPack(int pack) {
 
 // ---- Options ------------------------------------------------------------------------------
 
-void TForm1::mnuConSonidoClick() { SonidoActivoRef() = mnuConSonido->isChecked(); }
-void TForm1::mnuDiferenciarClick() { Opciones.Diferenciar = mnuDiferenciar->isChecked(); }
+void TForm1::mnuConSonidoClick() {
+    SonidoActivoRef() = mnuConSonido->isChecked();
+}
+void TForm1::mnuDiferenciarClick() {
+    Opciones.Diferenciar = mnuDiferenciar->isChecked();
+}
 void TForm1::mnuNoLetrasEspecialesClick() {
     Opciones.NoLetrasEspeciales = mnuNoLetrasEspeciales->isChecked();
 }
-void TForm1::mnuTecladoColorinesClick() { Opciones.Colorines = mnuTecladoColorines->isChecked(); }
+void TForm1::mnuTecladoColorinesClick() {
+    Opciones.Colorines = mnuTecladoColorines->isChecked();
+}
 
 void TForm1::mnuNoRomperPalabrasClick() {
     Opciones.NoRomperPalabras = mnuNoRomperPalabras->isChecked();
@@ -977,16 +1006,14 @@ void TForm1::mnuTipoLetraClick() {
         LabelACopiar->setPalette(p);
         AplicarFuenteLineas(DialogoFuentes.Fuente());
     }
-    if (corria)
-        TimerPPM.start();
+    if (corria) TimerPPM.start();
 }
 
 void TForm1::EjecutarModal(const std::function<void()> &mostrar) {
     const bool corria = TimerPPM.isActive();
     TimerPPM.stop();
     mostrar();
-    if (corria)
-        TimerPPM.start();
+    if (corria) TimerPPM.start();
 }
 
 void TForm1::mnuConsejosClick() {
@@ -1001,8 +1028,7 @@ void TForm1::mnuConsejosGeneralesClick() {
 }
 
 void TForm1::mnuPausaClick() {
-    if (Estado.PosEnLinea == 0)
-        return;
+    if (Estado.PosEnLinea == 0) return;
     TimerPPM.stop();
     MostrarMensaje(QStringLiteral("Programa en PAUSA. Pulse \"Aceptar\" para continuar"), tmAviso);
     TimerPPM.start();
@@ -1013,9 +1039,13 @@ void TForm1::LabelmnuPausaClick() {
     PonerNegrita(LabelmnuPausa, false);
 }
 
-void TForm1::LabelWeb1Click() { AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB))); }
+void TForm1::LabelWeb1Click() {
+    AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB)));
+}
 
-void TForm1::ImageLogoClick() { AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB))); }
+void TForm1::ImageLogoClick() {
+    AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB)));
+}
 
 void TForm1::LabelCorreo1Click() {
     AbrirEnlace(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
@@ -1063,15 +1093,12 @@ void TForm1::CambiarColores(QLabel *arriba, QLabel *abajo) {
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     const bool pulsado = evento->type() == QEvent::MouseButtonPress;
     const bool soltado = evento->type() == QEvent::MouseButtonRelease;
-    if (!pulsado && !soltado)
-        return QWidget::eventFilter(objeto, evento);
-    if (static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton)
-        return false;
+    if (!pulsado && !soltado) return QWidget::eventFilter(objeto, evento);
+    if (static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton) return false;
     if (objeto == LabelWeb1) {
         // Looks pressed while the button is down.
         CambiarColores(LabelWeb1, LabelWeb2);
-        if (soltado)
-            LabelWeb1Click();
+        if (soltado) LabelWeb1Click();
         return true;
     }
     if (objeto == LabelCorreo1) {
@@ -1084,14 +1111,12 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     }
     // The other links open on click; their press must not start moving the window.
     if (objeto == Image1) {
-        if (soltado)
-            ImageLogoClick();
+        if (soltado) ImageLogoClick();
         return true;
     }
     if (objeto == Label3 || objeto == LabelVer2 || objeto == LabelPortable ||
         objeto == ImageLogoFondo) {
-        if (soltado)
-            LabelWeb1Click();
+        if (soltado) LabelWeb1Click();
         return true;
     }
     return false;
@@ -1108,8 +1133,7 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
     TimerPPM.stop(); // until the next keystroke
     FUsuarios->Modo = modoGuardar;
     if (tag == 1 || Estado.NombreUsuario.isEmpty()) {
-        if (FUsuarios->exec() != QDialog::Accepted)
-            return;
+        if (FUsuarios->exec() != QDialog::Accepted) return;
         Estado.NombreUsuario = FUsuarios->Nombre();
     }
     TDatosUsuario datos;
@@ -1121,8 +1145,7 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
     datos.NLinea = Estado.NLinea;
     datos.PosEnLinea = Estado.PosEnLinea;
     datos.NCurso = Estado.NCurso;
-    if (!GuardarDatosUsuario(datos))
-        return;
+    if (!GuardarDatosUsuario(datos)) return;
     Estado.Guardado = true;
     MostrarMensaje(QStringLiteral("Se han guardado los datos de: ") + Estado.NombreUsuario,
                    tmInformacion);
@@ -1145,20 +1168,19 @@ TDatosUsuario TForm1::LeerDatosUsuario(const QString &nombre) {
 }
 
 void TForm1::mnuAbrirUsuarioClick() {
-    if (!PreguntarGuardarAvance())
-        return;
+    if (!PreguntarGuardarAvance()) return;
     FUsuarios->Modo = modoAbrir;
-    if (FUsuarios->exec() != QDialog::Accepted)
-        return;
+    if (FUsuarios->exec() != QDialog::Accepted) return;
     const QString nombre = FUsuarios->Nombre();
     const TDatosUsuario datos = FUsuarios->Archivo.Leer(nombre);
     if (datos.NCurso < 0 || datos.NCurso >= NumPacks || datos.NLeccion < 1 ||
         datos.NLeccion > LeccionesPorPack) {
-        MostrarMensaje(QStringLiteral("No se puede abrir el usuario ") + nombre +
-                           QStringLiteral(": los datos guardados no son válidos (pack %1, lección %2).")
-                               .arg(datos.NCurso)
-                               .arg(datos.NLeccion),
-                       tmError);
+        MostrarMensaje(
+            QStringLiteral("No se puede abrir el usuario ") + nombre +
+                QStringLiteral(": los datos guardados no son válidos (pack %1, lección %2).")
+                    .arg(datos.NCurso)
+                    .arg(datos.NLeccion),
+            tmError);
         return;
     }
     RestaurarDatosUsuario(LeerDatosUsuario(nombre));
@@ -1181,9 +1203,8 @@ bool TForm1::RestaurarDatosUsuario(const TDatosUsuario &datos) {
     // A place that is not in the lesson (as saved after a finished text) restarts the lesson
     // at its first line, keeping the counts.
     const bool lineaValida = datos.NLinea >= 1 && datos.NLinea <= Estado.Lineas.size();
-    const bool posValida =
-        lineaValida && datos.PosEnLinea >= 1 &&
-        datos.PosEnLinea <= Recortar(Estado.Lineas[datos.NLinea - 1]).size();
+    const bool posValida = lineaValida && datos.PosEnLinea >= 1 &&
+                           datos.PosEnLinea <= Recortar(Estado.Lineas[datos.NLinea - 1]).size();
     if (Estado.PosEnLinea != 0 && lineaValida && posValida) {
         Estado.NLinea = datos.NLinea;
         Estado.PosEnLinea = datos.PosEnLinea;
@@ -1208,8 +1229,7 @@ bool TForm1::PreguntarGuardarAvance() {
         case respSi:
             mnuGuardarUsuarioClick(mnuGuardarUsuario->data().toInt());
             // A save that failed leaves the work unsaved: do not go on and lose it.
-            if (!Estado.Guardado)
-                return false;
+            if (!Estado.Guardado) return false;
             break;
         case respNo:
             break;
@@ -1217,8 +1237,7 @@ bool TForm1::PreguntarGuardarAvance() {
             return false;
         }
     }
-    if (corria)
-        TimerPPM.start();
+    if (corria) TimerPPM.start();
     return true;
 }
 
@@ -1235,11 +1254,10 @@ void TForm1::mnuCargarLeccionClick(QAction *item) {
         const QString todos = QStringLiteral("Todos los archivos (*)");
         const QString textos = QStringLiteral("Archivos de texto (*.txt)");
         QString elegido = filtro == 2 ? textos : todos;
-        ruta = QFileDialog::getOpenFileName(this, titulo, carpeta, todos + QStringLiteral(";;") + textos,
-                                            &elegido);
+        ruta = QFileDialog::getOpenFileName(this, titulo, carpeta,
+                                            todos + QStringLiteral(";;") + textos, &elegido);
     }
-    if (ruta.isEmpty())
-        return;
+    if (ruta.isEmpty()) return;
     CargarArchivoTexto(ruta, item->text().contains(QStringLiteral("examen")));
 }
 
@@ -1264,9 +1282,10 @@ void TForm1::CargarArchivoTexto(const QString &ruta, bool esExamen) {
         } else if (esExamen) {
             explicacion =
                 QStringLiteral("Está realizando una prueba de examen con el archivo: ") + nombre +
-                QStringLiteral("\r\nDebe procurar que la nota final de los exámenes sea superior a 75 "
-                               "puntos.\r\nDurante la realización de los exámenes, no se producirán "
-                               "interrupciones de la escritura al cometer errores");
+                QStringLiteral(
+                    "\r\nDebe procurar que la nota final de los exámenes sea superior a 75 "
+                    "puntos.\r\nDurante la realización de los exámenes, no se producirán "
+                    "interrupciones de la escritura al cometer errores");
         } else {
             explicacion = QStringLiteral("Está trabajando con el archivo: ") + nombre;
         }
@@ -1290,30 +1309,33 @@ void TForm1::CrearMenuExamenes() {
     }
 }
 
-void TForm1::mnuVerExamenClick(QAction *item) { VerExamen(item->data().toInt()); }
+void TForm1::mnuVerExamenClick(QAction *item) {
+    VerExamen(item->data().toInt());
+}
 
-void TForm1::mnuRealizarExamenClick(QAction *item) { RealizarExamen(item->data().toInt()); }
+void TForm1::mnuRealizarExamenClick(QAction *item) {
+    RealizarExamen(item->data().toInt());
+}
 
 void TForm1::VerExamen(int i) {
-    if (i < 0 || i >= NumExamenes)
-        return;
+    if (i < 0 || i >= NumExamenes) return;
     // The practice is not touched.
     FVerExamen->PonerTexto(Curso.TextosExamen[i]);
     FVerExamen->exec();
 }
 
 void TForm1::RealizarExamen(int i) {
-    if (i < 0 || i >= NumExamenes)
-        return;
+    if (i < 0 || i >= NumExamenes) return;
     Motor.ReiniciarPractica();
     Estado.Examen = true;
     Estado.NLeccion = 0;
     Motor.CargarLineas(DividirEnLineas(Curso.TextosExamen[i]), [&] {
         LabelExplica->setText(
             QStringLiteral("Está realizando el examen nº %1\r\n").arg(i + 1) +
-            QStringLiteral("Debe procurar que la nota final de los exámenes sea superior a 75 puntos."
-                           "\r\nDurante la realización de los exámenes, no se producirán "
-                           "interrupciones de la escritura al cometer errores"));
+            QStringLiteral(
+                "Debe procurar que la nota final de los exámenes sea superior a 75 puntos."
+                "\r\nDurante la realización de los exámenes, no se producirán "
+                "interrupciones de la escritura al cometer errores"));
         LabelExplica->adjustSize();
         LabelArchivo->setText(QStringLiteral("Examen nº %1").arg(i + 1));
         MostrarFlecha(true);
@@ -1342,8 +1364,7 @@ QAction *TForm1::CopiarElementoMenu(QAction *item, QObject *padre) {
     // The copy runs the source item's handler, so the state lives in the main menu.
     QPointer<QAction> fuente(item);
     connect(copia, &QAction::triggered, this, [fuente] {
-        if (fuente)
-            fuente->trigger();
+        if (fuente) fuente->trigger();
     });
     return copia;
 }
@@ -1368,15 +1389,13 @@ void TForm1::DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
 
 void TForm1::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
-    if (!primeraVez)
-        return;
+    if (!primeraVez) return;
     primeraVez = false;
     // FormShow
     if (QScreen *pantalla = screen()) {
         const QRect zona = pantalla->geometry();
         const QRect deseada(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
-        if (geometry() != deseada)
-            setGeometry(deseada);
+        if (geometry() != deseada) setGeometry(deseada);
     }
     AplicarFuenteLineas(FuenteLineas);
     // Every key comes here, dead-key compositions included: the window must hold the focus.
@@ -1397,7 +1416,9 @@ void TForm1::showEvent(QShowEvent *e) {
     }
 }
 
-void TForm1::mnuSalirClick() { close(); }
+void TForm1::mnuSalirClick() {
+    close();
+}
 
 void TForm1::closeEvent(QCloseEvent *e) {
     if (!PreguntarGuardarAvance()) {
@@ -1406,8 +1427,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
     }
     e->accept();
     TimerPPM.stop();
-    if (SalidaAnimada)
-        AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
+    if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
 }
 
 void TForm1::AnimacionSalida(int cual) {
@@ -1428,8 +1448,7 @@ void TForm1::AnimacionSalida(int cual) {
     };
     auto alguna = [&](auto condicion) {
         for (QWidget *w : ventanas)
-            if (condicion(w))
-                return true;
+            if (condicion(w)) return true;
         return false;
     };
     switch (cual) {

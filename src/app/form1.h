@@ -34,14 +34,14 @@ struct TDatosUsuario;
 // The typed row: a white strip where the typed characters are drawn.
 class TPBEscrito : public QWidget {
     Q_OBJECT
-public:
+  public:
     TPBEscrito(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
         : QWidget(padre), estado(estado), fuente(fuente) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     const TEstadoPractica &estado;
     const QFont &fuente;
 };
@@ -49,7 +49,7 @@ private:
 // The main window: the practice rows, the results panel, the explanation and the commands.
 class TForm1 : public QWidget, public TVistaPractica {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget *padre = nullptr);
     ~TForm1() override;
 
@@ -75,13 +75,12 @@ public:
 
     // The command model: never shown as a menu bar; the title labels pop up copies.
     QMenu MainMenu1;
-    QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes,
-        *mnuAyuda;
+    QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes, *mnuAyuda;
     QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir;
     QAction *mnuJuegoAgua, *mnuJuegoNavegante, *mnuJuegoEscurridiza;
-    QAction *mnuDescargarLeccionesExtra, *mnuSuTema, *mnuTipoLetra, *mnuConSonido,
-        *mnuDiferenciar, *mnuNoLetrasEspeciales, *mnuManos, *mnuTeclado, *mnuTecladoColorines,
-        *mnuVerLineaSiguiente, *mnuNoRomperPalabras, *mnuVerOcultarResultados;
+    QAction *mnuDescargarLeccionesExtra, *mnuSuTema, *mnuTipoLetra, *mnuConSonido, *mnuDiferenciar,
+        *mnuNoLetrasEspeciales, *mnuManos, *mnuTeclado, *mnuTecladoColorines, *mnuVerLineaSiguiente,
+        *mnuNoRomperPalabras, *mnuVerOcultarResultados;
     QAction *mnuTecladoNormal, *mnuTecladoNumerico, *mnuCursoBruto, *mnuCursoCompleto2;
     QAction *mnuSuExamen;
     QAction *mnuConsejos, *mnuConsejosGenerales, *mnuComprobarActualizaciones, *mnuVisitarWeb,
@@ -209,7 +208,7 @@ public:
 
     bool SalidaAnimada = true; // tests switch the exit animation off
 
-protected:
+  protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
@@ -220,7 +219,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-private:
+  private:
     void CrearControles();
     void CrearMenu();
     void ColocarPaneles();

@@ -25,8 +25,7 @@ QFont Fuente(const QString &cara, int pixeles, bool negrita, bool cursiva) {
         f.setWeight(QFont::Black);
     else
         f.setBold(negrita);
-    if (cara == QLatin1String("Courier New"))
-        f.setStyleHint(QFont::TypeWriter);
+    if (cara == QLatin1String("Courier New")) f.setStyleHint(QFont::TypeWriter);
     return f;
 }
 

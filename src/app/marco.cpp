@@ -15,7 +15,9 @@ bool DentroEstricto(QPoint p, int ancho, int alto) {
 
 TArrastre::TArrastre(QWidget *v, TBordes *b) : QObject(v), ventana(v), bordes(b) {}
 
-void TArrastre::Agregar(QWidget *superficie) { superficie->installEventFilter(this); }
+void TArrastre::Agregar(QWidget *superficie) {
+    superficie->installEventFilter(this);
+}
 
 bool TArrastre::eventFilter(QObject *objeto, QEvent *evento) {
     switch (evento->type()) {
@@ -48,7 +50,9 @@ bool TArrastre::eventFilter(QObject *objeto, QEvent *evento) {
     }
 }
 
-TBordes::TBordes(QWidget *v) : QObject(v), ventana(v) { Vigilar(); }
+TBordes::TBordes(QWidget *v) : QObject(v), ventana(v) {
+    Vigilar();
+}
 
 void TBordes::Vigilar() {
     ventana->setMouseTracking(true);
@@ -62,14 +66,10 @@ void TBordes::Vigilar() {
 
 Qt::Edges TBordes::BordesEn(QPoint p) const {
     Qt::Edges b;
-    if (p.x() < Margen)
-        b |= Qt::LeftEdge;
-    if (p.x() >= ventana->width() - Margen)
-        b |= Qt::RightEdge;
-    if (p.y() < Margen)
-        b |= Qt::TopEdge;
-    if (p.y() >= ventana->height() - Margen)
-        b |= Qt::BottomEdge;
+    if (p.x() < Margen) b |= Qt::LeftEdge;
+    if (p.x() >= ventana->width() - Margen) b |= Qt::RightEdge;
+    if (p.y() < Margen) b |= Qt::TopEdge;
+    if (p.y() >= ventana->height() - Margen) b |= Qt::BottomEdge;
     return b;
 }
 
@@ -77,7 +77,8 @@ static Qt::CursorShape FormaCursor(Qt::Edges b) {
     const bool h = b & (Qt::LeftEdge | Qt::RightEdge);
     const bool v = b & (Qt::TopEdge | Qt::BottomEdge);
     if (h && v)
-        return ((b & Qt::LeftEdge) && (b & Qt::TopEdge)) || ((b & Qt::RightEdge) && (b & Qt::BottomEdge))
+        return ((b & Qt::LeftEdge) && (b & Qt::TopEdge)) ||
+                       ((b & Qt::RightEdge) && (b & Qt::BottomEdge))
                    ? Qt::SizeFDiagCursor
                    : Qt::SizeBDiagCursor;
     return h ? Qt::SizeHorCursor : Qt::SizeVerCursor;
@@ -85,8 +86,7 @@ static Qt::CursorShape FormaCursor(Qt::Edges b) {
 
 bool TBordes::eventFilter(QObject *objeto, QEvent *evento) {
     QWidget *w = qobject_cast<QWidget *>(objeto);
-    if (!w || w->window() != ventana)
-        return false;
+    if (!w || w->window() != ventana) return false;
     switch (evento->type()) {
     case QEvent::MouseMove: {
         auto *e = static_cast<QMouseEvent *>(evento);
@@ -95,12 +95,9 @@ bool TBordes::eventFilter(QObject *objeto, QEvent *evento) {
             QRect g = inicioGeometria;
             if (bordes & Qt::LeftEdge)
                 g.setLeft(std::min(g.left() + d.x(), g.right() - ventana->minimumWidth()));
-            if (bordes & Qt::RightEdge)
-                g.setRight(g.right() + d.x());
-            if (bordes & Qt::TopEdge)
-                g.setTop(std::min(g.top() + d.y(), g.bottom() - 50));
-            if (bordes & Qt::BottomEdge)
-                g.setBottom(g.bottom() + d.y());
+            if (bordes & Qt::RightEdge) g.setRight(g.right() + d.x());
+            if (bordes & Qt::TopEdge) g.setTop(std::min(g.top() + d.y(), g.bottom() - 50));
+            if (bordes & Qt::BottomEdge) g.setBottom(g.bottom() + d.y());
             ventana->setGeometry(g);
             return true;
         }
@@ -120,11 +117,9 @@ bool TBordes::eventFilter(QObject *objeto, QEvent *evento) {
         auto *e = static_cast<QMouseEvent *>(evento);
         const Qt::Edges b = BordesEn(w->mapTo(ventana, e->position().toPoint()));
         tocoBorde = b && e->button() == Qt::LeftButton;
-        if (!tocoBorde)
-            return false;
+        if (!tocoBorde) return false;
         QWindow *sistema = ventana->windowHandle();
-        if (sistema && sistema->startSystemResize(b))
-            return true;
+        if (sistema && sistema->startSystemResize(b)) return true;
         redimensionando = true;
         bordes = b;
         inicioRaton = e->globalPosition().toPoint();

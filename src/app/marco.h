@@ -16,17 +16,17 @@ class TBordes;
 // follows the mouse until the button is released.
 class TArrastre : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TArrastre(QWidget *ventana, TBordes *bordes = nullptr);
     void Agregar(QWidget *superficie);
 
     // Whether the last press was handed to the window system (for tests).
     bool UltimoMovimientoDelSistema = false;
 
-protected:
+  protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
-private:
+  private:
     QWidget *ventana;
     TBordes *bordes;
     bool arrastrando = false;
@@ -38,7 +38,7 @@ private:
 // window follows the mouse).
 class TBordes : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int Margen = 5;
     explicit TBordes(QWidget *ventana);
     // Watches the window and every widget inside it (call again after adding widgets).
@@ -48,10 +48,10 @@ public:
     // Whether the press started a resize (so a drag handler must not start a move).
     bool Redimensionando() const { return redimensionando || tocoBorde; }
 
-protected:
+  protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
-private:
+  private:
     QWidget *ventana;
     bool redimensionando = false; // manual resize in progress
     bool tocoBorde = false;
@@ -65,13 +65,13 @@ private:
 // outside), plain otherwise.
 class TResaltado : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TResaltado(QLabel *etiqueta);
 
-protected:
+  protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
-private:
+  private:
     QLabel *etiqueta;
 };
 

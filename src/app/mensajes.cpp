@@ -57,10 +57,10 @@ QFont FuenteTitulo() {
 
 // Blue frame with a lowered bevel along its inner edge.
 class MarcoAzul : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), kAzul);
@@ -78,10 +78,10 @@ protected:
 
 // The hover frame around the "Aceptar" picture.
 class MarcoHover : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setPen(QPen(kMarino, 1, Qt::DotLine));
@@ -131,15 +131,13 @@ QStringList PartirEnLineas(const QString &texto, const std::function<int(const Q
         if (c == u'\r' || c == u'\n') {
             parrafos << actual;
             actual.clear();
-            if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n')
-                ++i;
+            if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') ++i;
         } else {
             actual += c;
         }
     }
     parrafos << actual;
-    if (parrafos.last().isEmpty())
-        parrafos.removeLast();
+    if (parrafos.last().isEmpty()) parrafos.removeLast();
 
     const auto cabe = [&](const QString &s) { return ancho(s) <= anchoAjuste; };
     QStringList lineas;
@@ -148,8 +146,7 @@ QStringList PartirEnLineas(const QString &texto, const std::function<int(const Q
         bool conPalabra = false; // the line holds at least one word
         qsizetype i = 0;
         const qsizetype n = parrafo.size();
-        if (n == 0)
-            lineas << QString();
+        if (n == 0) lineas << QString();
         while (i < n) {
             qsizetype j = i;
             while (j < n && parrafo.at(j) == u' ')
@@ -192,8 +189,7 @@ QStringList PartirEnLineas(const QString &texto, const std::function<int(const Q
             linea = trozo;
             conPalabra = true;
         }
-        if (n > 0)
-            lineas << linea;
+        if (n > 0) lineas << linea;
     }
     return lineas;
 }
@@ -222,12 +218,11 @@ namespace {
 
 // A screen reader sees a picture button as a button it can press.
 class TAccesibleImagenPulsable : public QAccessibleWidget {
-public:
+  public:
     explicit TAccesibleImagenPulsable(QWidget *w) : QAccessibleWidget(w, QAccessible::Button) {}
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &accion) override {
-        if (accion == pressAction())
-            emit static_cast<ImagenPulsable *>(widget())->pulsada();
+        if (accion == pressAction()) emit static_cast<ImagenPulsable *>(widget())->pulsada();
     }
 };
 
@@ -250,19 +245,16 @@ ImagenPulsable::ImagenPulsable(QWidget *padre) : QLabel(padre) {
 }
 
 void ImagenPulsable::mousePressEvent(QMouseEvent *evento) {
-    if (evento->button() == Qt::LeftButton)
-        m_apretada = true;
+    if (evento->button() == Qt::LeftButton) m_apretada = true;
     evento->accept();
 }
 
 void ImagenPulsable::mouseReleaseEvent(QMouseEvent *evento) {
     const bool clic = m_apretada && evento->button() == Qt::LeftButton &&
                       rect().contains(evento->position().toPoint());
-    if (evento->button() == Qt::LeftButton)
-        m_apretada = false;
+    if (evento->button() == Qt::LeftButton) m_apretada = false;
     evento->accept();
-    if (clic)
-        emit pulsada();
+    if (clic) emit pulsada();
 }
 
 void ImagenPulsable::mouseMoveEvent(QMouseEvent *evento) {
@@ -363,11 +355,10 @@ void TFMensajes::PartirTexto(const QString &texto) {
         visible += u'\n' + linea;
     lblTexto->setText(visible);
 
-    const int ancho = visible.isEmpty()
-                          ? 0
-                          : fm.boundingRect(QRect(0, 0, 100000, 100000),
-                                            Qt::AlignLeft | Qt::AlignTop, visible)
-                                .width();
+    const int ancho = visible.isEmpty() ? 0
+                                        : fm.boundingRect(QRect(0, 0, 100000, 100000),
+                                                          Qt::AlignLeft | Qt::AlignTop, visible)
+                                              .width();
     lblTexto->resize(ancho, (int(lineas.size()) + 1) * AltoLineaEtiqueta(lblTexto->font()));
 }
 
@@ -410,8 +401,7 @@ void TFMensajes::keyPressEvent(QKeyEvent *evento) {
 
 void TFMensajes::showEvent(QShowEvent *evento) {
     BordeOK->hide();
-    if (PanelRespuesta->isVisibleTo(this))
-        btnYes->setFocus();
+    if (PanelRespuesta->isVisibleTo(this)) btnYes->setFocus();
     if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
         const QSize tam = pantalla->geometry().size();
         move((tam.width() - width()) / 2, (tam.height() - height()) / 2);

@@ -66,26 +66,26 @@ bool DentroDeImagen(QPoint pos, QSize tam);
 // A picture that acts as a button: reports clicks and every pointer move over it.
 class ImagenPulsable : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ImagenPulsable(QWidget *padre = nullptr);
 
-signals:
+  signals:
     void pulsada();
     void ratonMovido(QPoint pos);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
 
-private:
+  private:
     bool m_apretada = false;
 };
 
 // The message window. One is built for each call and destroyed when it closes.
 class TFMensajes : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFMensajes(QWidget *padre = nullptr);
 
     // Carries the answer: 0 when created, 1 for Sí, 2 for No.
@@ -111,12 +111,12 @@ public:
     // Sizes the window around the text and the given row (btnOK or PanelRespuesta).
     void Disponer(QWidget *fila);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void hideEvent(QHideEvent *evento) override;
 
-private:
+  private:
     void MovimientoSobreOK(QPoint pos);
     void Cerrar(int tag, int resultado);
 };

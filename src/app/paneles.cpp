@@ -15,8 +15,7 @@ void TShape::paintEvent(QPaintEvent *) {
 
 void PonerNegrita(QLabel *etiqueta, bool negrita) {
     QFont f = etiqueta->font();
-    if (f.bold() == negrita)
-        return;
+    if (f.bold() == negrita) return;
     f.setBold(negrita);
     etiqueta->setFont(f);
 }
@@ -37,8 +36,7 @@ void TEtiqueta::mouseMoveEvent(QMouseEvent *e) {
 }
 
 void TEtiqueta::leaveEvent(QEvent *e) {
-    if (Resaltable)
-        PonerNegrita(this, false);
+    if (Resaltable) PonerNegrita(this, false);
     QLabel::leaveEvent(e);
 }
 

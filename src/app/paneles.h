@@ -15,42 +15,41 @@ inline const QColor ColorMarinoMarco{0, 0, 128};
 // A panel of the main window: calls its resize handler and paints nothing of its own.
 class TPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TPanel(QWidget *padre, int borde = 0) : QWidget(padre), BorderWidth(borde) {}
     int BorderWidth;
     std::function<void()> OnResize;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *) override {
-        if (OnResize)
-            OnResize();
+        if (OnResize) OnResize();
     }
 };
 
 // A rounded rectangle with a fill and a navy outline two pixels wide.
 class TShape : public QWidget {
     Q_OBJECT
-public:
+  public:
     TShape(QWidget *padre, QColor relleno) : QWidget(padre), Relleno(relleno) {
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     QColor Relleno;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 };
 
 // A label that reports clicks and hover, for the menu labels of the title strip.
 class TEtiqueta : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
     bool Resaltable = false; // bold while the pointer is strictly inside
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;

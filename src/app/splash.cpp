@@ -61,7 +61,8 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     interior->setAutoFillBackground(true);
     ImgProgresoInt = new QLabel(interior);
     ImgProgresoInt->setScaledContents(true);
-    ImgProgresoInt->setPixmap(QIcon(QStringLiteral(":/pictures/barra_progreso.svg")).pixmap(600, 15));
+    ImgProgresoInt->setPixmap(
+        QIcon(QStringLiteral(":/pictures/barra_progreso.svg")).pixmap(600, 15));
     ImgProgresoInt->setGeometry(0, 1, 600, 15);
 
     // FormCreate

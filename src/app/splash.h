@@ -11,7 +11,7 @@ namespace velotip {
 // clicks before the window closes by itself.
 class TFSplash : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFSplash(QWidget *padre = nullptr);
 
     QLabel *LabelVer;

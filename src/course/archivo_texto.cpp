@@ -10,12 +10,10 @@ namespace velotip {
 
 QString DecodificarArchivoTexto(const QByteArray &bytes) {
     QByteArrayView datos(bytes);
-    if (datos.startsWith("\xEF\xBB\xBF"))
-        datos = datos.sliced(3);
+    if (datos.startsWith("\xEF\xBB\xBF")) datos = datos.sliced(3);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString texto = utf8.decode(datos);
-    if (!utf8.hasError())
-        return texto;
+    if (!utf8.hasError()) return texto;
     return DecodificarWindows1252(bytes);
 }
 
@@ -26,9 +24,9 @@ bool LeerArchivoTexto(const QString &ruta, QString *texto, QString *error) {
         if (error)
             *error = QStringLiteral("No se puede abrir el archivo:\r\n") + ruta +
                      QStringLiteral("\r\n\r\n") +
-                     (info.isDir() ? QStringLiteral("Es una carpeta, no un archivo de texto.")
-                                   : !info.exists() ? QStringLiteral("El archivo no existe.")
-                                                    : f.errorString());
+                     (info.isDir()     ? QStringLiteral("Es una carpeta, no un archivo de texto.")
+                      : !info.exists() ? QStringLiteral("El archivo no existe.")
+                                       : f.errorString());
         return false;
     }
     *texto = DecodificarArchivoTexto(f.readAll());
@@ -38,11 +36,12 @@ bool LeerArchivoTexto(const QString &ruta, QString *texto, QString *error) {
 QString RutaExplicacion(const QString &ruta) {
     const qsizetype barra = ruta.lastIndexOf(u'/');
     const qsizetype punto = ruta.lastIndexOf(u'.');
-    if (punto > barra)
-        return ruta.left(punto) + QStringLiteral(".exp");
+    if (punto > barra) return ruta.left(punto) + QStringLiteral(".exp");
     return ruta + QStringLiteral(".exp");
 }
 
-QString NombreSinCarpeta(const QString &ruta) { return QFileInfo(ruta).fileName(); }
+QString NombreSinCarpeta(const QString &ruta) {
+    return QFileInfo(ruta).fileName();
+}
 
 } // namespace velotip

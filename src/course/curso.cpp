@@ -11,11 +11,9 @@ constexpr int InicioPack[NumPacks] = {1, 81, 41, 121};
 
 QString LeerTexto(const QString &ruta) {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
+    if (!f.open(QIODevice::ReadOnly)) return QString();
     QString texto = QString::fromUtf8(f.readAll());
-    if (texto.endsWith(u'\n'))
-        texto.chop(1);
+    if (texto.endsWith(u'\n')) texto.chop(1);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(u'\n', QStringLiteral("\r\n"));
     return texto;
@@ -24,8 +22,7 @@ QString LeerTexto(const QString &ruta) {
 } // namespace
 
 QString ArchivoTextoCurso(int indice) {
-    if (indice == 0)
-        return QStringLiteral(":/course/normas_generales.txt");
+    if (indice == 0) return QStringLiteral(":/course/normas_generales.txt");
     if (indice >= 161 && indice < NumTextosCurso)
         return QStringLiteral(":/course/examenes/examen_%1.txt").arg(indice - 160);
     for (int pack = 0; pack < NumPacks; ++pack) {
@@ -80,8 +77,7 @@ TCurso::TCurso() {
 }
 
 void TCurso::CopiarPack(int pack) {
-    if (pack < 0 || pack >= NumPacks)
-        pack = plTecladoNormal;
+    if (pack < 0 || pack >= NumPacks) pack = plTecladoNormal;
     ExplicacionesActuales = ExplicacionesPack[pack];
     EjerciciosActuales = EjerciciosPack[pack];
 }

@@ -33,7 +33,7 @@ QString SufijoPack(int pack);
 
 // The pack arrays and the texts of the selected pack.
 class TCurso {
-public:
+  public:
     TCurso();
 
     std::array<std::array<QString, LeccionesPorPack>, NumPacks> ExplicacionesPack;

@@ -6,13 +6,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -204,8 +203,7 @@ void TVentanaLetra::CrearControlesLetra(QWidget *panel, int yBotones, const QRec
 
 int TVentanaLetra::NivelElegido() const {
     for (int i = 0; i < 3; ++i)
-        if (RadiosModalidad[i]->isChecked())
-            return i;
+        if (RadiosModalidad[i]->isChecked()) return i;
     return 0;
 }
 
@@ -213,8 +211,7 @@ void TVentanaLetra::CheckLetrasClick() {
     const bool propias = !CheckLetras->isChecked();
     LabelLetras->setVisible(propias);
     EditLetras->setVisible(propias);
-    if (propias)
-        EditLetras->setFocus();
+    if (propias) EditLetras->setFocus();
 }
 
 void TVentanaLetra::MostrarOpciones(bool visibles) {

@@ -42,8 +42,7 @@ constexpr char16_t kAcentuadas[] = u"áéíóúÁÉÍÓÚ";
 
 bool Contiene(const char16_t *lista, QChar c) {
     for (const char16_t *p = lista; *p; ++p)
-        if (*p == c.unicode())
-            return true;
+        if (*p == c.unicode()) return true;
     return false;
 }
 
@@ -57,34 +56,30 @@ constexpr int kAnchoEtiquetaMenique = 17;
 
 } // namespace
 
-const std::array<TDatosCirculo, NumCirculos> &Circulos() { return kCirculos; }
+const std::array<TDatosCirculo, NumCirculos> &Circulos() {
+    return kCirculos;
+}
 
 int IndiceCirculo(const char *nombre) {
     for (int i = 0; i < NumCirculos; ++i)
-        if (std::strcmp(kCirculos[i].Nombre, nombre) == 0)
-            return i;
+        if (std::strcmp(kCirculos[i].Nombre, nombre) == 0) return i;
     return -1;
 }
 
 QList<TMarca> CirculosDe(QChar c) {
     QMap<int, QString> marcas;
-    if (c.isNull())
-        return {};
+    if (c.isNull()) return {};
     // The keypad first, then the main block; space is written "sp".
     for (int i = PrimerCirculoNumerico; i < NumCirculos; ++i)
-        if (Contiene(kCirculos[i].Caracteres, c))
-            marcas[i] = QString(c);
+        if (Contiene(kCirculos[i].Caracteres, c)) marcas[i] = QString(c);
     for (int i = 0; i < PrimerCirculoNumerico; ++i)
         if (Contiene(kCirculos[i].Caracteres, c))
             marcas[i] = i == kPulgares ? QStringLiteral("sp") : QString(c);
     // The right little finger presses the accent key before the vowel; the little finger of
     // the other hand holds Shift.
-    if (Contiene(kAcentuadas, c))
-        marcas[kMeniqueDer] = QStringLiteral("´");
-    if (Contiene(kConMayDerecha, c))
-        marcas[kMeniqueDer] = QStringLiteral("My");
-    if (Contiene(kConMayIzquierda, c))
-        marcas[kMeniqueIzq] = QStringLiteral("My");
+    if (Contiene(kAcentuadas, c)) marcas[kMeniqueDer] = QStringLiteral("´");
+    if (Contiene(kConMayDerecha, c)) marcas[kMeniqueDer] = QStringLiteral("My");
+    if (Contiene(kConMayIzquierda, c)) marcas[kMeniqueIzq] = QStringLiteral("My");
 
     QList<TMarca> lista;
     for (auto it = marcas.cbegin(); it != marcas.cend(); ++it)
@@ -166,8 +161,8 @@ void TfManos::MarcarDedo(QChar c, bool colorines) {
         marcas << m.Texto;
     }
     // What a screen reader says of the hands: the fingers marked for the next key.
-    setAccessibleDescription(marcas.isEmpty() ? QString()
-                                              : QStringLiteral("Dedos marcados: ") + marcas.join(u' '));
+    setAccessibleDescription(
+        marcas.isEmpty() ? QString() : QStringLiteral("Dedos marcados: ") + marcas.join(u' '));
 }
 
 void TfManos::ModoManoDerecha(bool activo) {
@@ -176,21 +171,17 @@ void TfManos::ModoManoDerecha(bool activo) {
 }
 
 void TfManos::Colocar(const QRect &ventanaPrincipal, const QRect &teclado) {
-    if (!PuedeColocar())
-        return;
+    if (!PuedeColocar()) return;
     QScreen *pantalla = QGuiApplication::screenAt(ventanaPrincipal.center());
-    if (!pantalla)
-        pantalla = QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return;
     move(PosicionManos(ventanaPrincipal, frameGeometry().size(), teclado.width(),
                        pantalla->geometry()));
 }
 
 void TfManos::showEvent(QShowEvent *e) {
     TVentanaGuia::showEvent(e);
-    if (e->spontaneous())
-        return;
+    if (e->spontaneous()) return;
     for (int i = 0; i < NumCirculos; ++i) {
         Figuras[i]->hide();
         PonerEtiqueta(i, QString());

@@ -13,11 +13,11 @@ namespace velotip {
 struct TDatosCirculo {
     const char *Nombre;
     const char *Etiqueta;
-    bool Numerico;               // on the right-hand picture of the keypad pack
-    int X, Y;                    // the circle, inside its panel
-    int EtiqX, EtiqY;            // its label
+    bool Numerico;    // on the right-hand picture of the keypad pack
+    int X, Y;         // the circle, inside its panel
+    int EtiqX, EtiqY; // its label
     Dedo dedo;
-    const char16_t *Caracteres;  // typed with this finger
+    const char16_t *Caracteres; // typed with this finger
 };
 
 inline constexpr int NumCirculos = 14;
@@ -44,7 +44,7 @@ QList<TMarca> CirculosDe(QChar c);
 // the next character. In the numeric-keypad pack only the right hand is shown.
 class TfManos : public TVentanaGuia {
     Q_OBJECT
-public:
+  public:
     explicit TfManos(QWidget *padre = nullptr);
 
     void MarcarDedo(QChar c, bool colorines);
@@ -63,10 +63,10 @@ public:
     QWidget *PanelManos;
     QWidget *PanelManoDerecha;
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void PonerEtiqueta(int i, const QString &texto);
 
     QList<TFigura *> Figuras;

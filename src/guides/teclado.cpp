@@ -125,8 +125,7 @@ constexpr char16_t kAcentuadas[] = u"áéíóúÁÉÍÓÚ";
 
 bool Contiene(const char16_t *lista, QChar c) {
     for (const char16_t *p = lista; *p; ++p)
-        if (*p == c.unicode())
-            return true;
+        if (*p == c.unicode()) return true;
     return false;
 }
 
@@ -140,31 +139,26 @@ constexpr int kAnchoTecladoN = 161;
 
 } // namespace
 
-const std::array<TDatosTecla, NumTeclas> &Teclas() { return kTeclas; }
+const std::array<TDatosTecla, NumTeclas> &Teclas() {
+    return kTeclas;
+}
 
 int IndiceTecla(const char *nombre) {
     for (int i = 0; i < NumTeclas; ++i)
-        if (std::strcmp(kTeclas[i].Nombre, nombre) == 0)
-            return i;
+        if (std::strcmp(kTeclas[i].Nombre, nombre) == 0) return i;
     return -1;
 }
 
 QList<int> TeclasDe(QChar c) {
     QList<int> lit;
-    if (c.isNull())
-        return lit;
+    if (c.isNull()) return lit;
     for (int i = 0; i < NumTeclas; ++i)
-        if (Contiene(kTeclas[i].Caracteres, c))
-            lit.append(i);
+        if (Contiene(kTeclas[i].Caracteres, c)) lit.append(i);
     // Enter is one key made of two shapes.
-    if (c == QChar(13))
-        lit.append(IndiceTecla("Shapeintro2"));
-    if (Contiene(kConMayDerecha, c))
-        lit.append(IndiceTecla("Shapemayder"));
-    if (Contiene(kConMayIzquierda, c))
-        lit.append(IndiceTecla("Shapemayizq"));
-    if (Contiene(kAcentuadas, c))
-        lit.append(IndiceTecla("Shapedieresis"));
+    if (c == QChar(13)) lit.append(IndiceTecla("Shapeintro2"));
+    if (Contiene(kConMayDerecha, c)) lit.append(IndiceTecla("Shapemayder"));
+    if (Contiene(kConMayIzquierda, c)) lit.append(IndiceTecla("Shapemayizq"));
+    if (Contiene(kAcentuadas, c)) lit.append(IndiceTecla("Shapedieresis"));
     std::sort(lit.begin(), lit.end());
     lit.erase(std::unique(lit.begin(), lit.end()), lit.end());
     return lit;
@@ -256,7 +250,8 @@ void TFTeclado::ColorearTeclas(bool colorines) {
 void TFTeclado::IluminarTecla(QChar c, bool colorines) {
     // What a screen reader says of the keyboard: the key that comes next.
     if (c != QChar(0xFF))
-        setAccessibleDescription(c.isNull() ? QString() : QStringLiteral("Siguiente tecla: ") + NombreTecla(c));
+        setAccessibleDescription(c.isNull() ? QString()
+                                            : QStringLiteral("Siguiente tecla: ") + NombreTecla(c));
     ultimosColores = colorines;
     ColorearTeclas(colorines);
 
@@ -264,8 +259,7 @@ void TFTeclado::IluminarTecla(QChar c, bool colorines) {
         Timer1.stop();
     } else if (c != QChar(0xFF)) {
         teclaParpadeo = c;
-        if (!Timer1.isActive())
-            Timer1.start();
+        if (!Timer1.isActive()) Timer1.start();
     }
 
     for (int i : TeclasDe(c))
@@ -289,13 +283,10 @@ void TFTeclado::ModoTecladoNumerico(bool activo) {
 }
 
 void TFTeclado::Colocar(const QRect &ventanaPrincipal) {
-    if (!PuedeColocar())
-        return;
+    if (!PuedeColocar()) return;
     QScreen *pantalla = QGuiApplication::screenAt(ventanaPrincipal.center());
-    if (!pantalla)
-        pantalla = QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla) return;
     const int anchoManos = Manos ? Manos->frameGeometry().width() : 0;
     move(PosicionTeclado(ventanaPrincipal, frameGeometry().size(), anchoManos,
                          pantalla->geometry()));
@@ -303,8 +294,7 @@ void TFTeclado::Colocar(const QRect &ventanaPrincipal) {
 
 void TFTeclado::showEvent(QShowEvent *e) {
     TVentanaGuia::showEvent(e);
-    if (!e->spontaneous())
-        ColorearTodas(ColorPlateado);
+    if (!e->spontaneous()) ColorearTodas(ColorPlateado);
 }
 
 } // namespace velotip

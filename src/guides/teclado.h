@@ -16,14 +16,14 @@ enum class Mano { Izquierda, Derecha, Ambas };
 // One key of the on-screen keyboard.
 struct TDatosTecla {
     const char *Nombre;
-    bool Numerico;                 // on the keypad panel rather than the main block
-    int Izq, Arriba, Ancho, Alto;  // inside its panel
+    bool Numerico;                // on the keypad panel rather than the main block
+    int Izq, Arriba, Ancho, Alto; // inside its panel
     TFigura::Forma forma;
     Dedo dedo;
-    Mano mano;                     // the keypad is typed with the right hand
-    const char16_t *Caracteres;    // the characters that light it
-    const char16_t *Rotulo;        // "\r" starts the second line, "&&" shows one "&"
-    int Pixeles;                   // caption size, Arial
+    Mano mano;                  // the keypad is typed with the right hand
+    const char16_t *Caracteres; // the characters that light it
+    const char16_t *Rotulo;     // "\r" starts the second line, "&&" shows one "&"
+    int Pixeles;                // caption size, Arial
     bool Negrita;
 };
 
@@ -46,7 +46,7 @@ QString TextoRotulo(const char16_t *rotulo);
 // for the next character blink. In the numeric-keypad pack only the keypad is shown.
 class TFTeclado : public TVentanaGuia {
     Q_OBJECT
-public:
+  public:
     explicit TFTeclado(QWidget *padre = nullptr);
 
     // Paints the keyboard and lights the keys for c. NUL stops the blink; ÿ is the dark
@@ -77,12 +77,12 @@ public:
 
     QWidget *PanelTeclado;
     QWidget *PanelTecladoN;
-    QLabel *LabelIntrotapar;  // hides the seam of the L-shaped Enter key
+    QLabel *LabelIntrotapar; // hides the seam of the L-shaped Enter key
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void ColorearTodas(const QColor &color);
     void PonerColor(int i, const QColor &color);
 

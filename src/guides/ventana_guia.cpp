@@ -16,8 +16,8 @@
 namespace velotip {
 
 namespace {
-constexpr int kBorde = 1;       // the thin border around the client area
-constexpr int kAltoTira = 17;   // caption strip, and the side of the close box
+constexpr int kBorde = 1;     // the thin border around the client area
+constexpr int kAltoTira = 17; // caption strip, and the side of the close box
 } // namespace
 
 QColor ColorDedo(Dedo dedo) {
@@ -41,8 +41,7 @@ QColor ColorDedo(Dedo dedo) {
 TFigura::TFigura(QWidget *padre, Forma f) : QWidget(padre), forma(f) {}
 
 void TFigura::PonerBrush(const QColor &color) {
-    if (color == relleno)
-        return;
+    if (color == relleno) return;
     relleno = color;
     update();
 }
@@ -67,7 +66,9 @@ void TFigura::paintEvent(QPaintEvent *) {
     }
 }
 
-void TFigura::mousePressEvent(QMouseEvent *e) { e->accept(); }
+void TFigura::mousePressEvent(QMouseEvent *e) {
+    e->accept();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -79,7 +80,9 @@ void TDibujo::paintEvent(QPaintEvent *) {
     svg->render(&p, QRectF(rect()));
 }
 
-void TDibujo::mousePressEvent(QMouseEvent *e) { e->accept(); }
+void TDibujo::mousePressEvent(QMouseEvent *e) {
+    e->accept();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -91,19 +94,16 @@ TCajaCerrar::TCajaCerrar(QWidget *padre) : QLabel(QStringLiteral("x"), padre) {
 }
 
 void TCajaCerrar::mousePressEvent(QMouseEvent *e) {
-    if (e->button() == Qt::LeftButton)
-        apretada = true;
+    if (e->button() == Qt::LeftButton) apretada = true;
     e->accept();
 }
 
 void TCajaCerrar::mouseReleaseEvent(QMouseEvent *e) {
     const bool clic =
         apretada && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton)
-        apretada = false;
+    if (e->button() == Qt::LeftButton) apretada = false;
     e->accept();
-    if (clic)
-        emit pulsada();
+    if (clic) emit pulsada();
 }
 
 // ---------------------------------------------------------------------------
@@ -148,7 +148,9 @@ void TVentanaGuia::PonerAnchoCliente(int ancho) {
     setFixedSize(ancho + 2 * kBorde, alto + 2 * kBorde);
 }
 
-void TVentanaGuia::Arrastrable(QWidget *superficie) { arrastre->Agregar(superficie); }
+void TVentanaGuia::Arrastrable(QWidget *superficie) {
+    arrastre->Agregar(superficie);
+}
 
 bool TVentanaGuia::PuedeColocar() {
     return QGuiApplication::platformName() != QLatin1String("wayland");
@@ -191,8 +193,7 @@ QVariant TVentanaGuia::inputMethodQuery(Qt::InputMethodQuery consulta) const {
 void TVentanaGuia::closeEvent(QCloseEvent *e) {
     const bool estabaAbierta = isVisible();
     QWidget::closeEvent(e);
-    if (estabaAbierta && e->isAccepted())
-        emit cerrado();
+    if (estabaAbierta && e->isAccepted()) emit cerrado();
 }
 
 void TVentanaGuia::paintEvent(QPaintEvent *) {
@@ -211,19 +212,16 @@ QPoint PosicionTeclado(const QRect &principal, QSize teclado, int anchoManos,
         arriba = pantalla.top() + pantalla.height() - teclado.height();
     // Integer division truncates towards zero, as the layout expects.
     int izquierda = (pantalla.width() - teclado.width() - anchoManos) / 2 - 1;
-    if (izquierda < 0)
-        izquierda = 0;
+    if (izquierda < 0) izquierda = 0;
     return QPoint(pantalla.left() + izquierda, arriba);
 }
 
-QPoint PosicionManos(const QRect &principal, QSize manos, int anchoTeclado,
-                     const QRect &pantalla) {
+QPoint PosicionManos(const QRect &principal, QSize manos, int anchoTeclado, const QRect &pantalla) {
     int arriba = principal.top() + principal.height() + 1;
     if (arriba + manos.height() > pantalla.top() + pantalla.height())
         arriba = pantalla.top() + pantalla.height() - manos.height();
     int izquierda = (pantalla.width() - manos.width() - anchoTeclado) / 2 + anchoTeclado + 1;
-    if (izquierda + manos.width() > pantalla.width())
-        izquierda = pantalla.width() - manos.width();
+    if (izquierda + manos.width() > pantalla.width()) izquierda = pantalla.width() - manos.width();
     return QPoint(pantalla.left() + izquierda, arriba);
 }
 

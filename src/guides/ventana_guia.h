@@ -33,18 +33,18 @@ inline const QColor ColorTira{0x00, 0x65, 0x9C};
 // centred in its box) or a finger circle.
 class TFigura : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum Forma { Cuadrado, Rectangulo, Circulo };
     TFigura(QWidget *padre, Forma forma);
 
     QColor Brush() const { return relleno; }
     void PonerBrush(const QColor &color);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
 
-private:
+  private:
     Forma forma;
     QColor relleno = Qt::white;
 };
@@ -52,31 +52,31 @@ private:
 // A vector picture drawn at the size of the widget.
 class TDibujo : public QWidget {
     Q_OBJECT
-public:
+  public:
     TDibujo(QWidget *padre, const QString &recurso);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
 
-private:
+  private:
     QSvgRenderer *svg;
 };
 
 // The "x" of the caption strip: reports a click released inside it.
 class TCajaCerrar : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TCajaCerrar(QWidget *padre);
 
-signals:
+  signals:
     void pulsada();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
-private:
+  private:
     bool apretada = false;
 };
 
@@ -85,23 +85,23 @@ private:
 // while a guide has the focus go on to `Destino`, so the practice does not stop.
 class TVentanaGuia : public QWidget {
     Q_OBJECT
-public:
+  public:
     TVentanaGuia(QWidget *padre, const QString &titulo, QSize cliente);
 
     // The main window, which judges the keys.
     QWidget *Destino = nullptr;
 
-    QWidget *Cliente;    // the client area, inside the border
-    QLabel *Panel1;      // the caption strip
+    QWidget *Cliente; // the client area, inside the border
+    QLabel *Panel1;   // the caption strip
     TCajaCerrar *PanelCerrar;
 
     QSize TamanoCliente() const { return Cliente->size(); }
 
-signals:
+  signals:
     // The window has been closed (by its "x" or otherwise).
     void cerrado();
 
-protected:
+  protected:
     void PonerAnchoCliente(int ancho);
     // Presses on `superficie` move the window.
     void Arrastrable(QWidget *superficie);
@@ -116,7 +116,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     TArrastre *arrastre;
 };
 
@@ -128,7 +128,6 @@ QPoint PosicionTeclado(const QRect &principal, QSize teclado, int anchoManos,
 
 // Where the hands window goes: at the same height, 2 pixels right of the keyboard, kept
 // inside the screen.
-QPoint PosicionManos(const QRect &principal, QSize manos, int anchoTeclado,
-                     const QRect &pantalla);
+QPoint PosicionManos(const QRect &principal, QSize manos, int anchoTeclado, const QRect &pantalla);
 
 } // namespace velotip

@@ -40,11 +40,11 @@ const QString kSinNovedad = QStringLiteral("No se encontraron nuevas actualizaci
 
 // A panel of the dialog: flat fill with a one-pixel bevel, raised or lowered.
 class PanelBisel : public QWidget {
-public:
+  public:
     PanelBisel(QWidget *padre, QColor relleno, bool hundido)
         : QWidget(padre), relleno(relleno), hundido(hundido) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), relleno);
@@ -60,7 +60,7 @@ protected:
         p.drawLine(w, 0, w, h);
     }
 
-private:
+  private:
     QColor relleno;
     bool hundido;
 };
@@ -153,8 +153,8 @@ TFActualizar::TFActualizar(QWidget *padre) : QDialog(padre), base(DireccionWebPr
     BtnFinalizar = new QPushButton(kFinalizar, Panel2);
     BtnFinalizar->setGeometry(kBtnFinalizar);
     BtnFinalizar->setFont(FuenteDialogo(true));
-    BtnFinalizar->setIcon(QIcon(DibujoSvg(QStringLiteral(":/pictures/actualizar_finalizar.svg"),
-                                       QSize(16, 16))));
+    BtnFinalizar->setIcon(
+        QIcon(DibujoSvg(QStringLiteral(":/pictures/actualizar_finalizar.svg"), QSize(16, 16))));
     BtnFinalizar->setIconSize(QSize(16, 16));
     BtnFinalizar->setDefault(true);
     BtnCancelar = new QPushButton(QStringLiteral("Cancelar"), Panel2);
@@ -184,7 +184,9 @@ TFActualizar::~TFActualizar() {
     }
 }
 
-void TFActualizar::FijarBase(const QString &url) { base = url; }
+void TFActualizar::FijarBase(const QString &url) {
+    base = url;
+}
 
 void TFActualizar::PonerCentral(const QString &texto) {
     textoCentral = texto;
@@ -193,8 +195,7 @@ void TFActualizar::PonerCentral(const QString &texto) {
 
 void TFActualizar::showEvent(QShowEvent *evento) {
     QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return; // coming back from minimised is not a new showing
+    if (evento->spontaneous()) return; // coming back from minimised is not a new showing
 
     if (const QScreen *pantalla = screen()) {
         QRect marco = frameGeometry();
@@ -224,8 +225,7 @@ void TFActualizar::showEvent(QShowEvent *evento) {
 
 void TFActualizar::hideEvent(QHideEvent *evento) {
     QDialog::hideEvent(evento);
-    if (evento->spontaneous())
-        return;
+    if (evento->spontaneous()) return;
     Timer1.stop();
     Abandonar();
 }
@@ -233,26 +233,24 @@ void TFActualizar::hideEvent(QHideEvent *evento) {
 void TFActualizar::Timer1Timer() {
     const int izquierda = imgBarrita->x() + Paso;
     imgBarrita->move(izquierda, 0);
-    if (izquierda <= 0 || izquierda + imgBarrita->width() >= PanelBarrita->width())
-        Paso = -Paso;
+    if (izquierda <= 0 || izquierda + imgBarrita->width() >= PanelBarrita->width()) Paso = -Paso;
 
-    if (!Conexion || !Conexion->Terminado.load(std::memory_order_acquire))
-        return;
+    if (!Conexion || !Conexion->Terminado.load(std::memory_order_acquire)) return;
 
     Timer1.stop();
     PanelBarrita->hide();
     BtnCancelar->setEnabled(false);
     if (Conexion->SinConexion.load(std::memory_order_relaxed)) {
         LabelSuperior->setText(kSinNovedad);
-        PonerCentral(QStringLiteral("No se ha podido conectar con el servidor de actualizaciones."));
+        PonerCentral(
+            QStringLiteral("No se ha podido conectar con el servidor de actualizaciones."));
     } else if (Conexion->HayNueva.load(std::memory_order_relaxed)) {
         LabelSuperior->setText(QStringLiteral("Hay disponible una NUEVA VERSIÓN"));
-        PonerCentral(QStringLiteral("Tiene disponible la versión ") + Conexion->Texto +
-                     QStringLiteral(" para descargar desde la Web del programa.") +
-                     QStringLiteral("\r\r") +
-                     QStringLiteral("Pulse el botón \"Descargar\" para visitar la página de ") +
-                     QStringLiteral("Velotip") +
-                     QStringLiteral(" desde donde podrá realizar la descarga."));
+        PonerCentral(
+            QStringLiteral("Tiene disponible la versión ") + Conexion->Texto +
+            QStringLiteral(" para descargar desde la Web del programa.") + QStringLiteral("\r\r") +
+            QStringLiteral("Pulse el botón \"Descargar\" para visitar la página de ") +
+            QStringLiteral("Velotip") + QStringLiteral(" desde donde podrá realizar la descarga."));
         BtnFinalizar->setText(kDescargar);
     } else {
         LabelSuperior->setText(kSinNovedad);
@@ -265,16 +263,14 @@ void TFActualizar::Timer1Timer() {
 }
 
 void TFActualizar::Soltar() {
-    if (!Conexion)
-        return;
+    if (!Conexion) return;
     Conexion->wait(); // Terminado is its last write: the thread is at its end
     delete Conexion;
     Conexion = nullptr;
 }
 
 void TFActualizar::Abandonar() {
-    if (!Conexion)
-        return;
+    if (!Conexion) return;
     TConectar *c = Conexion;
     Conexion = nullptr;
     c->requestInterruption();
@@ -305,8 +301,7 @@ void TFActualizar::reject() {
 void TFActualizar::BtnFinalizarClick() {
     const bool descargar = BtnFinalizar->text() == kDescargar;
     accept();
-    if (descargar)
-        AbrirEnlace(QUrl(base));
+    if (descargar) AbrirEnlace(QUrl(base));
 }
 
 } // namespace velotip

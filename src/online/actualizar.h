@@ -27,7 +27,7 @@ inline const QString kRutaVersion2 = QStringLiteral("/nversion_Velotip.txt");
 // the dialog reads the others only after it has seen Terminado (acquire).
 class TConectar : public QThread {
     Q_OBJECT
-public:
+  public:
     explicit TConectar(const QString &base, int plazoMs = kPlazoPorDireccion,
                        QObject *padre = nullptr);
 
@@ -41,10 +41,10 @@ public:
     // The worker's body.
     void Execute();
 
-protected:
+  protected:
     void run() override { Execute(); }
 
-private:
+  private:
     QString base;
     int plazoMs;
 };
@@ -52,7 +52,7 @@ private:
 // The dialog "Actualización de software". Every showing starts a new check.
 class TFActualizar : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFActualizar(QWidget *padre = nullptr);
     ~TFActualizar() override;
 
@@ -65,8 +65,8 @@ public:
     QWidget *Panel1, *Panel2, *Panel3, *PanelBarrita;
     QLabel *LabelSuperior, *LabelCentral, *Image1, *imgBarrita;
     QPushButton *BtnFinalizar, *BtnCancelar;
-    QTimer Timer1;              // 10 ms: moves the bar and polls the worker
-    int Paso = 2;               // the bar's step per tick, +2 or -2
+    QTimer Timer1; // 10 ms: moves the bar and polls the worker
+    int Paso = 2;  // the bar's step per tick, +2 or -2
     TConectar *Conexion = nullptr;
 
     // The text LabelCentral was given (CR starts a new line; the label shows it that way).
@@ -78,13 +78,13 @@ public:
 
     void reject() override; // Cancelar, Esc and the close box
 
-protected:
+  protected:
     void showEvent(QShowEvent *evento) override;
     void hideEvent(QHideEvent *evento) override;
 
-private:
+  private:
     void PonerCentral(const QString &texto);
-    void Soltar(); // releases the worker that has ended
+    void Soltar();    // releases the worker that has ended
     void Abandonar(); // leaves a worker that is still reading to end on its own
 
     QString base;

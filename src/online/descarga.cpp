@@ -22,13 +22,13 @@ namespace velotip {
 
 namespace {
 
-constexpr int kBloque = 1024;      // the text is taken in blocks of this size
-constexpr int kVigilancia = 20;    // how often a reading looks for a stop request, ms
+constexpr int kBloque = 1024;   // the text is taken in blocks of this size
+constexpr int kVigilancia = 20; // how often a reading looks for a stop request, ms
 
 // Whatever the system is configured with (environment, desktop settings), except for this
 // machine itself, which is always reached directly and without asking anyone.
 class ProxyDelSistema : public QNetworkProxyFactory {
-public:
+  public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &consulta) override {
         const QString host = consulta.peerHostName();
         if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
@@ -71,8 +71,7 @@ QString UnirDireccion(const QString &base, const QString &ruta) {
 bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
     texto.clear();
     QThread *hilo = QThread::currentThread();
-    if (hilo->isInterruptionRequested())
-        return false;
+    if (hilo->isInterruptionRequested()) return false;
 
     QNetworkAccessManager red;
     red.setProxyFactory(new ProxyDelSistema); // the manager owns it
@@ -80,7 +79,8 @@ bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
 
     QNetworkRequest peticion{QUrl(url)};
     peticion.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Velotip"));
-    peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                          QNetworkRequest::AlwaysNetwork);
     peticion.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -94,17 +94,13 @@ bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
 
     // Keeps the reply's buffer empty, so that an abort loses nothing already received.
     auto leer = [&] {
-        if (!r->isOpen())
-            return;
+        if (!r->isOpen()) return;
         const qint64 falta = kTopeCuerpo - cuerpo.size();
-        if (falta > 0)
-            cuerpo += r->read(falta);
-        if (cuerpo.size() >= kTopeCuerpo && !r->isFinished())
-            r->abort();
+        if (falta > 0) cuerpo += r->read(falta);
+        if (cuerpo.size() >= kTopeCuerpo && !r->isFinished()) r->abort();
     };
     auto verCabecera = [&] {
-        if (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            abierta = true;
+        if (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) abierta = true;
     };
     QObject::connect(r, &QNetworkReply::metaDataChanged, &bucle, verCabecera);
     QObject::connect(r, &QIODevice::readyRead, &bucle, leer);
@@ -121,13 +117,11 @@ bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
 
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, r, [r, hilo] {
-        if (hilo->isInterruptionRequested())
-            r->abort();
+        if (hilo->isInterruptionRequested()) r->abort();
     });
     vigia.start(kVigilancia);
 
-    if (!r->isFinished())
-        bucle.exec();
+    if (!r->isFinished()) bucle.exec();
 
     texto = DecodificarWindows1252(HastaNulPorBloque(cuerpo));
     return abierta || r->error() == QNetworkReply::NoError;

@@ -12,15 +12,13 @@ QStringList PartirLineasTexto(const QString &texto) {
         const QChar c = texto[i];
         if (c == u'\r' || c == u'\n') {
             lineas.append(texto.mid(inicio, i - inicio));
-            if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
-                ++i;
+            if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
             inicio = ++i;
         } else {
             ++i;
         }
     }
-    if (inicio < texto.size())
-        lineas.append(texto.mid(inicio));
+    if (inicio < texto.size()) lineas.append(texto.mid(inicio));
     return lineas;
 }
 
@@ -36,16 +34,14 @@ void TLeccionesExtra::Execute() {
     QString texto;
     const QString primera = UnirDireccion(base, kRutaLecciones1);
     DescargarTexto(primera, texto, plazoMs);
-    if (isInterruptionRequested())
-        return;
+    if (isInterruptionRequested()) return;
     if (PaginaPresente(texto)) {
         emit Abrir(QUrl(primera));
         return;
     }
     const QString segunda = UnirDireccion(base, kRutaLecciones2);
     DescargarTexto(segunda, texto, plazoMs);
-    if (isInterruptionRequested())
-        return; // the program is closing: open nothing
+    if (isInterruptionRequested()) return; // the program is closing: open nothing
     emit Abrir(QUrl(PaginaPresente(texto) ? segunda : base));
 }
 

@@ -25,21 +25,21 @@ bool PaginaPresente(const QString &texto);
 // One run of the command: reads the pages, then asks for the right one to be opened.
 class TLeccionesExtra : public QThread {
     Q_OBJECT
-public:
+  public:
     explicit TLeccionesExtra(const QString &base, int plazoMs = kPlazoPorDireccion,
                              QObject *padre = nullptr);
 
     // The worker's body.
     void Execute();
 
-signals:
+  signals:
     // The page to open; emitted once, from the worker's thread.
     void Abrir(const QUrl &url);
 
-protected:
+  protected:
     void run() override { Execute(); }
 
-private:
+  private:
     QString base;
     int plazoMs;
 };
@@ -48,7 +48,6 @@ private:
 // opened with AbrirEnlace in the thread of `contexto` (the application when null), unless
 // `contexto` is gone by then. The worker releases itself when it ends; when the
 // application quits it is asked to stop and waited for.
-void AbrirLeccionesExtra(const QString &base, QObject *contexto,
-                         int plazoMs = kPlazoPorDireccion);
+void AbrirLeccionesExtra(const QString &base, QObject *contexto, int plazoMs = kPlazoPorDireccion);
 
 } // namespace velotip

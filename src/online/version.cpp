@@ -25,12 +25,9 @@ QList<qint32> Partes(QStringView texto, qsizetype cuantas) {
 
 int ValorHex(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
     return -1;
 }
 
@@ -50,30 +47,24 @@ std::optional<qint32> LeerEntero32(QStringView texto) {
         baseNumerica = 16;
         ++i;
     }
-    if (i == texto.size())
-        return std::nullopt; // no digits at all
+    if (i == texto.size()) return std::nullopt; // no digits at all
 
     // The magnitude may reach 2^31 for the most negative value; anything past that is out.
     constexpr qint64 kLimite = qint64(std::numeric_limits<qint32>::max()) + 1;
     qint64 valor = 0;
     for (; i < texto.size(); ++i) {
         const int cifra = ValorHex(texto[i]);
-        if (cifra < 0 || cifra >= baseNumerica)
-            return std::nullopt;
+        if (cifra < 0 || cifra >= baseNumerica) return std::nullopt;
         valor = valor * baseNumerica + cifra;
-        if (valor > kLimite)
-            return std::nullopt;
+        if (valor > kLimite) return std::nullopt;
     }
-    if (negativo)
-        valor = -valor;
-    if (valor > std::numeric_limits<qint32>::max())
-        return std::nullopt;
+    if (negativo) valor = -valor;
+    if (valor > std::numeric_limits<qint32>::max()) return std::nullopt;
     return qint32(valor);
 }
 
 bool EsVersionNueva(const QString &texto) {
-    if (texto.isEmpty())
-        return false;
+    if (texto.isEmpty()) return false;
     const QStringView propia = QStringView(kVersionPrograma).mid(1); // without the "v"
     const QList<qint32> locales = Partes(propia, propia.count(u'.') + 1);
     const qsizetype cuantasRemotas = texto.count(u'.') + 1;
@@ -81,8 +72,7 @@ bool EsVersionNueva(const QString &texto) {
 
     const qsizetype comunes = std::min(locales.size(), remotas.size());
     for (qsizetype i = 0; i < comunes; ++i) {
-        if (remotas[i] != locales[i])
-            return remotas[i] > locales[i];
+        if (remotas[i] != locales[i]) return remotas[i] > locales[i];
     }
     return cuantasRemotas > locales.size();
 }

@@ -16,8 +16,7 @@ QStringView Recortar(QStringView texto) {
 
 QStringList DividirEnLineas(QStringView texto) {
     const qsizetype nul = texto.indexOf(QChar(0));
-    if (nul >= 0)
-        texto = texto.left(nul);
+    if (nul >= 0) texto = texto.left(nul);
     QStringList lineas;
     qsizetype inicio = 0;
     qsizetype i = 0;
@@ -26,14 +25,12 @@ QStringList DividirEnLineas(QStringView texto) {
         const QChar c = texto[i];
         if (c == u'\r' || c == u'\n') {
             lineas.append(texto.mid(inicio, i - inicio).toString());
-            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n')
-                ++i;
+            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
             inicio = i + 1;
         }
         ++i;
     }
-    if (inicio < n)
-        lineas.append(texto.mid(inicio).toString());
+    if (inicio < n) lineas.append(texto.mid(inicio).toString());
     return lineas;
 }
 
@@ -44,10 +41,8 @@ void PrepararLineas(QStringList &Lineas) {
             Lineas.removeAt(i);
             continue;
         }
-        if (recortada.size() != Lineas[i].size())
-            Lineas[i] = recortada.toString();
-        if (Lineas[i].contains(u'\t'))
-            Lineas[i].replace(u'\t', u' ');
+        if (recortada.size() != Lineas[i].size()) Lineas[i] = recortada.toString();
+        if (Lineas[i].contains(u'\t')) Lineas[i].replace(u'\t', u' ');
     }
 }
 
@@ -68,8 +63,7 @@ int LongitudSegmento(QStringView TextoAPartir, const TCorteLinea &corte) {
             break;
         }
         bajo = i;
-        if (i == n)
-            break;
+        if (i == n) break;
     }
     if (alto > 0) {
         while (alto - bajo > 1) {
@@ -84,8 +78,7 @@ int LongitudSegmento(QStringView TextoAPartir, const TCorteLinea &corte) {
     qsizetype largo = corteEn - 1;
     if (corte.NoRomperPalabras && corteEn <= n && TextoAPartir[corteEn - 1] != u' ') {
         const qsizetype espacio = TextoAPartir.left(largo).lastIndexOf(u' '); // 0-based
-        if (espacio > 0)
-            largo = espacio; // drop the space and the partial word after it
+        if (espacio > 0) largo = espacio; // drop the space and the partial word after it
     }
     return int(largo);
 }
@@ -94,13 +87,11 @@ void PartirLinea(QStringView TextoAPartir, const TCorteLinea &corte, const QStri
                  int NLinea, QString &Segmento, QString &Resto) {
     Segmento.clear();
     Resto.clear();
-    if (TextoAPartir.isEmpty())
-        return;
+    if (TextoAPartir.isEmpty()) return;
     const int largo = LongitudSegmento(TextoAPartir, corte);
     Segmento = TextoAPartir.left(largo).toString();
     Resto = TextoAPartir.mid(largo).toString();
-    if (Resto.isEmpty() && NLinea < Lineas.size())
-        Resto = Recortar(Lineas[NLinea]).toString();
+    if (Resto.isEmpty() && NLinea < Lineas.size()) Resto = Recortar(Lineas[NLinea]).toString();
 }
 
 } // namespace velotip

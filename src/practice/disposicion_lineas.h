@@ -11,7 +11,9 @@ namespace velotip {
 using TMedirTexto = std::function<int(QStringView)>;
 
 // A blank is any character from 0 to 32 (space and control characters).
-inline bool EsBlanco(QChar c) { return c.unicode() <= 32; }
+inline bool EsBlanco(QChar c) {
+    return c.unicode() <= 32;
+}
 
 // The text without leading and trailing blanks.
 QStringView Recortar(QStringView texto);

@@ -3,40 +3,31 @@
 namespace velotip {
 
 qint32 PorcentajeErrores(qint32 aciertos, qint32 errores) {
-    if (aciertos + errores == 0)
-        return 0;
+    if (aciertos + errores == 0) return 0;
     return errores * 100 / (aciertos + errores);
 }
 
 qint32 PorcentajeAciertos(qint32 aciertos, qint32 errores) {
-    if (aciertos + errores == 0)
-        return 0;
+    if (aciertos + errores == 0) return 0;
     return 100 - PorcentajeErrores(aciertos, errores);
 }
 
 qint32 CalcularPPM(qint32 aciertos, qint32 segundos) {
-    if (segundos <= 0)
-        return 0;
+    if (segundos <= 0) return 0;
     return qint32(qint64(aciertos) * 60 / segundos);
 }
 
 qint32 PuntosPPM(qint32 p) {
-    if (p <= PPMBajo)
-        return 0;
-    if (p <= PPMMedio)
-        return (p - PPMBajo) * 50 / (PPMMedio - PPMBajo);
-    if (p <= PPMAlto)
-        return 50 + (p - PPMMedio) * 50 / (PPMAlto - PPMMedio);
+    if (p <= PPMBajo) return 0;
+    if (p <= PPMMedio) return (p - PPMBajo) * 50 / (PPMMedio - PPMBajo);
+    if (p <= PPMAlto) return 50 + (p - PPMMedio) * 50 / (PPMAlto - PPMMedio);
     return 100;
 }
 
 qint32 PuntosErrores(qint32 x) {
-    if (x <= ErroresBajo)
-        return 100;
-    if (x <= ErroresMedio)
-        return 100 - (x - ErroresBajo) * 50 / (ErroresMedio - ErroresBajo);
-    if (x <= ErroresAlto)
-        return 50 - (x - ErroresMedio) * 50 / (ErroresAlto - ErroresMedio);
+    if (x <= ErroresBajo) return 100;
+    if (x <= ErroresMedio) return 100 - (x - ErroresBajo) * 50 / (ErroresMedio - ErroresBajo);
+    if (x <= ErroresAlto) return 50 - (x - ErroresMedio) * 50 / (ErroresAlto - ErroresMedio);
     return 0;
 }
 
@@ -46,10 +37,8 @@ qint32 CalcularNota(qint32 porcentajeErrores, qint32 ppm) {
 }
 
 TCara CaraDeNota(qint32 nota) {
-    if (nota <= 40)
-        return TCara::Triste;
-    if (nota <= 65)
-        return TCara::Normal;
+    if (nota <= 40) return TCara::Triste;
+    if (nota <= 65) return TCara::Normal;
     return TCara::Sonrie;
 }
 

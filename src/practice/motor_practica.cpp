@@ -23,17 +23,17 @@ TMotorPractica::TMotorPractica(TEstadoPractica &estado, TOpcionesPractica &opcio
     corte.Medir = [](QStringView t) { return int(t.size()); };
 }
 
-int TMotorPractica::AnchoACopiar() const { return aCopiar.isEmpty() ? 0 : corte.Medir(aCopiar); }
+int TMotorPractica::AnchoACopiar() const {
+    return aCopiar.isEmpty() ? 0 : corte.Medir(aCopiar);
+}
 
 int TMotorPractica::AnchoEscrito() const {
-    if (e.Escrito.isEmpty())
-        return 0;
+    if (e.Escrito.isEmpty()) return 0;
     return corte.Medir(LetrasEscritas(e.Escrito));
 }
 
 QChar TMotorPractica::CaracterEn(int pos) const {
-    if (pos < 1 || pos > e.LineaActual.size())
-        return QChar(0);
+    if (pos < 1 || pos > e.LineaActual.size()) return QChar(0);
     return e.LineaActual[pos - 1];
 }
 
@@ -43,8 +43,7 @@ void TMotorPractica::FijarError(const QString &texto) {
 }
 
 void TMotorPractica::FormKeyPress(QChar &Key) {
-    if (e.PosEnLinea == 0)
-        return;
+    if (e.PosEnLinea == 0) return;
     if (Key.unicode() == 27) {
         v.Pausa();
         return;
@@ -62,8 +61,18 @@ void TMotorPractica::FormKeyPress(QChar &Key) {
 bool TMotorPractica::TeclaValida(QChar &Key, QChar Esperado) const {
     if (op.NoLetrasEspeciales) {
         switch (Esperado.unicode()) {
-        case 193: case 201: case 205: case 209: case 211: case 218:
-        case 225: case 233: case 237: case 241: case 243: case 250:
+        case 193:
+        case 201:
+        case 205:
+        case 209:
+        case 211:
+        case 218:
+        case 225:
+        case 233:
+        case 237:
+        case 241:
+        case 243:
+        case 250:
             Key = Esperado;
             return true;
         default:
@@ -74,11 +83,9 @@ bool TMotorPractica::TeclaValida(QChar &Key, QChar Esperado) const {
 }
 
 QChar TMotorPractica::NormalizarMayuscula(QChar c) const {
-    if (op.Diferenciar)
-        return c;
+    if (op.Diferenciar) return c;
     const char16_t u = c.unicode();
-    if ((u >= 'A' && u <= 'Z') || u == 209)
-        return QChar(char16_t(u + 32));
+    if ((u >= 'A' && u <= 'Z') || u == 209) return QChar(char16_t(u + 32));
     return c;
 }
 
@@ -89,8 +96,7 @@ void TMotorPractica::TeclaAcertada(QChar Key) {
     TrasTecla(Key, true);
     ++e.NAciertos;
     ++e.PosEnLinea;
-    if (e.PosEnLinea > e.LineaActual.size())
-        SiguienteLinea();
+    if (e.PosEnLinea > e.LineaActual.size()) SiguienteLinea();
 }
 
 void TMotorPractica::TeclaFallada(QChar Key) {
@@ -101,8 +107,7 @@ void TMotorPractica::TeclaFallada(QChar Key) {
         TrasTecla(Key, false);
         ++e.NErrores;
         ++e.PosEnLinea;
-        if (e.PosEnLinea > e.LineaActual.size())
-            SiguienteLinea();
+        if (e.PosEnLinea > e.LineaActual.size()) SiguienteLinea();
     } else {
         TrasTecla(Key, false);
         ++e.NErrores;
@@ -207,8 +212,7 @@ void TMotorPractica::ReiniciarPractica() {
 }
 
 void TMotorPractica::RecolocarDesde(int Inicio) {
-    if (Inicio < 1)
-        Inicio = 1;
+    if (Inicio < 1) Inicio = 1;
     const QStringView linea(e.LineaActual);
     const QStringView resto1 = Inicio > linea.size() ? QStringView() : linea.mid(Inicio - 1);
     // Same cuts as two calls of PartirLinea, without copying the rest of a long line.

@@ -10,7 +10,7 @@ namespace velotip {
 
 // What the practice asks of the window that shows it.
 class TVistaPractica {
-public:
+  public:
     virtual ~TVistaPractica() = default;
     virtual void FijarACopiar(const QString &texto) = 0;   // the row to copy
     virtual void FijarSiguiente(const QString &texto) = 0; // the grey preview row
@@ -23,8 +23,8 @@ public:
     virtual void GuiarTecla(QChar siguiente) = 0; // drives the guide windows to the next key
     virtual void ActivarTimerPPM(bool activo) = 0;
     virtual void MostrarEstadisticas() = 0;
-    virtual void VaciarExplicacion() = 0; // empties the explanation and the lesson name
-    virtual QString NombreLeccion() const = 0; // caption of the lesson name label
+    virtual void VaciarExplicacion() = 0;       // empties the explanation and the lesson name
+    virtual QString NombreLeccion() const = 0;  // caption of the lesson name label
     virtual void MostrarResultados() = 0;       // modal lesson results
     virtual void MostrarResultadosExamen() = 0; // modal exam results
     virtual void PasarALeccionSiguiente() = 0;  // loads lesson NLeccion + 1 and saves
@@ -37,7 +37,7 @@ QString NombreTecla(QChar c);
 // The rules of the practice: judging every keystroke, moving through segments and lines, and
 // the end of a text. Holds no widget; the window implements TVistaPractica.
 class TMotorPractica {
-public:
+  public:
     static constexpr int NumLecciones = 20;
 
     TMotorPractica(TEstadoPractica &estado, TOpcionesPractica &opciones, TVistaPractica &vista);
@@ -83,7 +83,7 @@ public:
         SiguienteLinea();
     }
 
-private:
+  private:
     const TCorteLinea &Corte() {
         corte.NoRomperPalabras = op.NoRomperPalabras;
         return corte;

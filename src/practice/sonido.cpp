@@ -25,24 +25,21 @@ struct TMuestra {
 
 // Reads the PCM samples and format of a WAV file.
 bool LeerWav(const QByteArray &wav, pa_sample_spec &formato, QByteArray &datos) {
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
-        return false;
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return false;
     qsizetype pos = 12;
     bool hayFormato = false;
     while (pos + 8 <= wav.size()) {
         const QByteArray id = wav.mid(pos, 4);
         const quint32 largo = qFromLittleEndian<quint32>(wav.constData() + pos + 4);
         const qsizetype cuerpo = pos + 8;
-        if (cuerpo + qsizetype(largo) > wav.size())
-            return false;
+        if (cuerpo + qsizetype(largo) > wav.size()) return false;
         if (id == "fmt " && largo >= 16) {
             const char *f = wav.constData() + cuerpo;
             const quint16 tipo = qFromLittleEndian<quint16>(f);
             const quint16 canales = qFromLittleEndian<quint16>(f + 2);
             const quint32 tasa = qFromLittleEndian<quint32>(f + 4);
             const quint16 bits = qFromLittleEndian<quint16>(f + 14);
-            if (tipo != 1 || bits != 16 || canales == 0)
-                return false;
+            if (tipo != 1 || bits != 16 || canales == 0) return false;
             formato.format = PA_SAMPLE_S16LE;
             formato.channels = uint8_t(canales);
             formato.rate = tasa;
@@ -78,8 +75,7 @@ struct TSonidos::Impl {
                 LeerWav(f.readAll(), muestras[i].formato, muestras[i].datos);
         }
         bucle = pa_threaded_mainloop_new();
-        if (!bucle)
-            return;
+        if (!bucle) return;
         if (pa_threaded_mainloop_start(bucle) < 0) {
             pa_threaded_mainloop_free(bucle);
             bucle = nullptr;
@@ -91,8 +87,7 @@ struct TSonidos::Impl {
     }
 
     ~Impl() {
-        if (!bucle)
-            return;
+        if (!bucle) return;
         pa_threaded_mainloop_lock(bucle);
         if (contexto) {
             for (auto &m : muestras)
@@ -122,11 +117,10 @@ struct TSonidos::Impl {
         pa_proplist *props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Velotip");
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
-        contexto = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(bucle), "Velotip",
-                                                props);
+        contexto =
+            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(bucle), "Velotip", props);
         pa_proplist_free(props);
-        if (!contexto)
-            return;
+        if (!contexto) return;
         pa_context_set_state_callback(contexto, &Impl::AlCambiarEstado, this);
         if (pa_context_connect(contexto, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             pa_context_unref(contexto);
@@ -147,11 +141,9 @@ struct TSonidos::Impl {
     };
 
     void Subir(TMuestra &m) {
-        if (m.datos.isEmpty() || !pa_sample_spec_valid(&m.formato))
-            return;
+        if (m.datos.isEmpty() || !pa_sample_spec_valid(&m.formato)) return;
         pa_stream *s = pa_stream_new(contexto, m.nombre.constData(), &m.formato, nullptr);
-        if (!s)
-            return;
+        if (!s) return;
         pa_stream_set_state_callback(s, &Impl::AlCambiarEstadoSubida, new TSubida{this, &m});
         if (pa_stream_connect_upload(s, size_t(m.datos.size())) < 0) {
             pa_stream_unref(s);
@@ -187,19 +179,16 @@ struct TSonidos::Impl {
     }
 
     void Sonar(const QString &recurso) {
-        if (!bucle)
-            return;
+        if (!bucle) return;
         pa_threaded_mainloop_lock(bucle);
         const pa_context_state_t estado =
             contexto ? pa_context_get_state(contexto) : PA_CONTEXT_FAILED;
         if (estado == PA_CONTEXT_FAILED || estado == PA_CONTEXT_TERMINATED) {
             // The server went away or was never there: try again now and then, quietly.
-            if (desdeIntento.elapsed() > 3000)
-                Conectar();
+            if (desdeIntento.elapsed() > 3000) Conectar();
         } else if (estado == PA_CONTEXT_READY) {
             for (auto &m : muestras) {
-                if (m.recurso != recurso || !m.subida)
-                    continue;
+                if (m.recurso != recurso || !m.subida) continue;
                 const uint32_t anterior = ultimo.exchange(PA_INVALID_INDEX);
                 if (anterior != PA_INVALID_INDEX)
                     if (pa_operation *op =
@@ -216,8 +205,7 @@ struct TSonidos::Impl {
     }
 
     bool Listo() {
-        if (!bucle)
-            return false;
+        if (!bucle) return false;
         pa_threaded_mainloop_lock(bucle);
         bool listo = contexto && pa_context_get_state(contexto) == PA_CONTEXT_READY;
         for (auto &m : muestras)
@@ -234,15 +222,20 @@ TSonidos &TSonidos::Instancia() {
 
 TSonidos::TSonidos() : d(new Impl) {}
 
-TSonidos::~TSonidos() { delete d; }
+TSonidos::~TSonidos() {
+    delete d;
+}
 
-void TSonidos::Sonar(const QString &NombreRecurso) { d->Sonar(NombreRecurso); }
+void TSonidos::Sonar(const QString &NombreRecurso) {
+    d->Sonar(NombreRecurso);
+}
 
-bool TSonidos::Listo() const { return d->Listo(); }
+bool TSonidos::Listo() const {
+    return d->Listo();
+}
 
 void SonarRecurso(const QString &NombreRecurso) {
-    if (SonidoActivoRef())
-        TSonidos::Instancia().Sonar(NombreRecurso);
+    if (SonidoActivoRef()) TSonidos::Instancia().Sonar(NombreRecurso);
 }
 
 } // namespace velotip

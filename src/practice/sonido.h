@@ -8,7 +8,7 @@ namespace velotip {
 // then played by name without waiting, and a new sound ends the one still playing. Without a
 // sound server the program stays silent and tries again later.
 class TSonidos {
-public:
+  public:
     static TSonidos &Instancia();
 
     // Plays "ACIERTO" or "FALLO". Returns at once.
@@ -21,7 +21,7 @@ public:
     TSonidos(const TSonidos &) = delete;
     TSonidos &operator=(const TSonidos &) = delete;
 
-private:
+  private:
     TSonidos();
     struct Impl;
     Impl *d;

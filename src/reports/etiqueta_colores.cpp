@@ -75,16 +75,14 @@ constexpr std::array<TNombreSistema, 25> kColoresSistema = {{
 // Upper-cases ASCII a-z only; accented letters stay as they are.
 QString MayusculasAscii(QString texto) {
     for (QChar &c : texto)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
     return texto;
 }
 
 std::optional<QColor> ColorHexadecimal(QStringView cifras) {
     // Up to eight digits: a whole 32-bit colour value. Only its low three bytes make the
     // colour.
-    if (cifras.isEmpty() || cifras.size() > 8)
-        return std::nullopt;
+    if (cifras.isEmpty() || cifras.size() > 8) return std::nullopt;
     quint32 valor = 0;
     for (QChar c : cifras) {
         int digito;
@@ -104,7 +102,7 @@ std::optional<QColor> ColorHexadecimal(QStringView cifras) {
 // The pen: where the next piece goes and the line it belongs to, shared by every run of one
 // layout. Right and bottom edges are exclusive (left + width, top + height).
 class TPluma {
-public:
+  public:
     TPluma(const QRect &rect, const QFont &fuente, const QColor &color,
            const QPaintDevice *dispositivo)
         : m_izquierda(rect.x()), m_arriba(rect.y()), m_derecha(rect.x() + rect.width()),
@@ -138,7 +136,7 @@ public:
 
     QList<TTrozoDibujado> Trozos;
 
-private:
+  private:
     struct TLinea {
         int izquierda, arriba, derecha, abajo;
     };
@@ -158,15 +156,13 @@ private:
     }
 
     void Dibujar(const QString &letras) {
-        if (letras.isEmpty())
-            return;
+        if (letras.isEmpty()) return;
         Trozos.append({QPoint(L.izquierda, L.arriba), letras, m_color, m_fuente});
     }
 
     void DrawRun(QString run) {
         while (!run.isEmpty()) {
-            if (L.arriba > m_abajo)
-                return;
+            if (L.arriba > m_abajo) return;
             const int ancho = Ancho(run);
             const int sitio = L.derecha - L.izquierda;
             if (ancho <= sitio) {
@@ -181,8 +177,7 @@ private:
                 if (run.at(n).isHighSurrogate() && siguiente < run.size() &&
                     run.at(siguiente).isLowSurrogate())
                     ++siguiente;
-                if (Ancho(run.left(siguiente)) > sitio)
-                    break;
+                if (Ancho(run.left(siguiente)) > sitio) break;
                 cabe = n = siguiente;
             }
             Dibujar(run.left(cabe));
@@ -201,8 +196,7 @@ private:
 } // namespace
 
 std::optional<QColor> ColorDeEtiqueta(const QString &valor) {
-    if (valor.startsWith(u'$'))
-        return ColorHexadecimal(QStringView(valor).mid(1));
+    if (valor.startsWith(u'$')) return ColorHexadecimal(QStringView(valor).mid(1));
 
     const QString nombre = QStringLiteral("cl") + valor;
     for (const TNombreColor &c : kColoresFijos)
@@ -229,8 +223,7 @@ QList<TOrdenEtiqueta> AnalizarTextoEtiquetas(const QString &texto) {
     while (i < texto.size()) {
         if (texto.at(i) != u'<') {
             qsizetype fin = texto.indexOf(u'<', i);
-            if (fin < 0)
-                fin = texto.size();
+            if (fin < 0) fin = texto.size();
             TOrdenEtiqueta o;
             o.Letras = texto.mid(i, fin - i);
             ordenes.append(o);
@@ -239,8 +232,7 @@ QList<TOrdenEtiqueta> AnalizarTextoEtiquetas(const QString &texto) {
         }
 
         qsizetype cierre = texto.indexOf(u'>', i + 1);
-        if (cierre < 0)
-            cierre = texto.size();
+        if (cierre < 0) cierre = texto.size();
         const QString etiqueta = MayusculasAscii(texto.mid(i + 1, cierre - i - 1));
         i = cierre + 1;
 
@@ -284,20 +276,18 @@ QSize TamanoTextoColores(const QString &texto, const QFont &fuente,
     QSize tam(0, 0);
     for (const TTrozoDibujado &t : DisponerTextoColores(texto, QRect(0, 0, kSinLimite, kSinLimite),
                                                         fuente, Qt::black, dispositivo)) {
-        const QFontMetrics m = dispositivo ? QFontMetrics(t.Fuente, dispositivo)
-                                           : QFontMetrics(t.Fuente);
-        tam = tam.expandedTo(QSize(t.Posicion.x() + m.horizontalAdvance(t.Letras),
-                                   t.Posicion.y() + m.height()));
+        const QFontMetrics m =
+            dispositivo ? QFontMetrics(t.Fuente, dispositivo) : QFontMetrics(t.Fuente);
+        tam = tam.expandedTo(
+            QSize(t.Posicion.x() + m.horizontalAdvance(t.Letras), t.Posicion.y() + m.height()));
     }
     return tam;
 }
 
-void DrawColoredText(QPainter &canvas, const QRect &rect, const QColor &fondo,
-                     const QString &texto, bool transparente, const QFont &fuente,
-                     const QColor &colorFuente) {
+void DrawColoredText(QPainter &canvas, const QRect &rect, const QColor &fondo, const QString &texto,
+                     bool transparente, const QFont &fuente, const QColor &colorFuente) {
     canvas.save();
-    if (!transparente)
-        canvas.fillRect(rect, fondo);
+    if (!transparente) canvas.fillRect(rect, fondo);
     // Opaque: every piece sits on a box of the background colour, as the text cells of the
     // label do; transparent: straight on what lies beneath.
     canvas.setBackground(fondo);
@@ -320,8 +310,7 @@ TColoredLabel::TColoredLabel(QWidget *padre) : QLabel(padre) {
 }
 
 void TColoredLabel::setTransparent(bool transparente) {
-    if (m_transparente == transparente)
-        return;
+    if (m_transparente == transparente) return;
     m_transparente = transparente;
     update();
 }

@@ -31,9 +31,9 @@ namespace velotip {
 struct TOrdenEtiqueta {
     enum TTipo { Texto, Salto, Negrita, Cursiva, Subrayado, Color };
     TTipo Tipo = Texto;
-    QString Letras;        // Texto: the characters to draw
-    bool Activar = false;  // Negrita, Cursiva, Subrayado: on or off
-    QColor ColorTexto;     // Color: the new text colour
+    QString Letras;       // Texto: the characters to draw
+    bool Activar = false; // Negrita, Cursiva, Subrayado: on or off
+    QColor ColorTexto;    // Color: the new text colour
 
     bool operator==(const TOrdenEtiqueta &otra) const = default;
 };
@@ -71,26 +71,25 @@ QSize TamanoTextoColores(const QString &texto, const QFont &fuente,
 
 // Paints `texto` into `rect`: first the background (unless transparent), then the pieces laid
 // out by DisponerTextoColores, each on a box of the background colour when not transparent.
-void DrawColoredText(QPainter &canvas, const QRect &rect, const QColor &fondo,
-                     const QString &texto, bool transparente, const QFont &fuente,
-                     const QColor &colorFuente);
+void DrawColoredText(QPainter &canvas, const QRect &rect, const QColor &fondo, const QString &texto,
+                     bool transparente, const QFont &fuente, const QColor &colorFuente);
 
 // The label. Its text is the tagged caption; font, text colour (WindowText) and background
 // (the background role, inherited from the parent unless set) come from the widget. It never
 // sizes itself: the owner sets its geometry, and what does not fit is not drawn.
 class TColoredLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TColoredLabel(QWidget *padre = nullptr);
 
     // Transparent: the background is not painted and text lies straight on what is beneath.
     bool Transparent() const { return m_transparente; }
     void setTransparent(bool transparente);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *evento) override;
 
-private:
+  private:
     bool m_transparente = false;
 };
 

@@ -29,17 +29,17 @@ namespace {
 
 // Design values of the window, in pixels.
 constexpr QSize kCliente(516, 200);
-constexpr int kAltoBarra = 44;        // Panel1, the bottom bar
-constexpr int kAnchoPanel2 = 227;     // right part of the bar, holds the buttons
-constexpr int kAnchoPanel3 = 281;     // left of Panel2, holds the hint and the address
+constexpr int kAltoBarra = 44;    // Panel1, the bottom bar
+constexpr int kAnchoPanel2 = 227; // right part of the bar, holds the buttons
+constexpr int kAnchoPanel3 = 281; // left of Panel2, holds the hint and the address
 constexpr QSize kBoton(97, 33);
 constexpr QPoint kPosGuardar(0, 8);
 constexpr QPoint kPosCerrar(112, 8);
 constexpr QPoint kPosLabel1(3, 8);
-constexpr QPoint kPosWeb1(14, 27);    // grey text
-constexpr QPoint kPosWeb2(12, 26);    // its white highlight, up and to the left
+constexpr QPoint kPosWeb1(14, 27); // grey text
+constexpr QPoint kPosWeb2(12, 26); // its white highlight, up and to the left
 constexpr int kAnchoWeb = 250;
-constexpr int kAltoEtiqueta = 13;     // one line of MS Sans Serif 8 pt
+constexpr int kAltoEtiqueta = 13; // one line of MS Sans Serif 8 pt
 
 const QColor kFondo(0xEF, 0xEB, 0xDE);
 const QColor kMarino(0x00, 0x00, 0x80);
@@ -64,14 +64,13 @@ void PonerColorTexto(QWidget *w, const QColor &color) {
 
 // A label that runs `alPulsar` when it is clicked (pressed and released over it).
 class EtiquetaPulsable : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
     std::function<void()> alPulsar;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *evento) override {
-        if (evento->button() == Qt::LeftButton)
-            m_apretada = true;
+        if (evento->button() == Qt::LeftButton) m_apretada = true;
         QLabel::mousePressEvent(evento);
     }
     void mouseReleaseEvent(QMouseEvent *evento) override {
@@ -79,11 +78,10 @@ protected:
                           rect().contains(evento->position().toPoint());
         m_apretada = false;
         QLabel::mouseReleaseEvent(evento);
-        if (clic && alPulsar)
-            alPulsar();
+        if (clic && alPulsar) alPulsar();
     }
 
-private:
+  private:
     bool m_apretada = false;
 };
 
@@ -93,8 +91,8 @@ const std::array<const char16_t *, 7> kDias = {
     u"lunes", u"martes", u"miércoles", u"jueves", u"viernes", u"sábado", u"domingo",
 };
 const std::array<const char16_t *, 12> kMeses = {
-    u"enero", u"febrero", u"marzo", u"abril", u"mayo", u"junio",
-    u"julio", u"agosto", u"septiembre", u"octubre", u"noviembre", u"diciembre",
+    u"enero", u"febrero", u"marzo",      u"abril",   u"mayo",      u"junio",
+    u"julio", u"agosto",  u"septiembre", u"octubre", u"noviembre", u"diciembre",
 };
 
 QString CabeceraError(const QString &ruta) {
@@ -130,8 +128,7 @@ QString FormatearFechaInforme(const QDateTime &dado) {
 }
 
 QString VeredictoNota(int nota) {
-    if (nota <= 60)
-        return QStringLiteral("Estos resultados no son buenos, deberías mejorarlos.");
+    if (nota <= 60) return QStringLiteral("Estos resultados no son buenos, deberías mejorarlos.");
     if (nota <= 70)
         return QStringLiteral(
             "Estos resultados son aceptables pero te aconsejo que los intentes mejorar.");
@@ -161,15 +158,13 @@ QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime 
 QString NombreArchivoTxt(const QString &nombre) {
     const qsizetype barra = nombre.lastIndexOf(u'/');
     const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra)
-        return nombre.left(punto) + QStringLiteral(".txt");
+    if (punto > barra) return nombre.left(punto) + QStringLiteral(".txt");
     return nombre + QStringLiteral(".txt");
 }
 
 bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error) {
     auto fallo = [&](const QString &motivo) {
-        if (error)
-            *error = CabeceraError(ruta) + motivo;
+        if (error) *error = CabeceraError(ruta) + motivo;
         return false;
     };
 
@@ -239,13 +234,15 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(Panel2->x() - kAnchoPanel3, 0, kAnchoPanel3, kAltoBarra);
 
-    btnGuardar = new QPushButton(QIcon(DibujoSvg(QStringLiteral(":/pictures/btn_guardar.svg"), QSize(16, 16))),
-                                 QStringLiteral("&Guardar"), Panel2);
+    btnGuardar = new QPushButton(
+        QIcon(DibujoSvg(QStringLiteral(":/pictures/btn_guardar.svg"), QSize(16, 16))),
+        QStringLiteral("&Guardar"), Panel2);
     btnGuardar->setObjectName(QStringLiteral("btnGuardar"));
     btnGuardar->setGeometry(QRect(kPosGuardar, kBoton));
 
-    btnCerrar = new QPushButton(QIcon(DibujoSvg(QStringLiteral(":/pictures/btn_cerrar.svg"), QSize(16, 16))),
-                                QStringLiteral("&Cerrar"), Panel2);
+    btnCerrar = new QPushButton(
+        QIcon(DibujoSvg(QStringLiteral(":/pictures/btn_cerrar.svg"), QSize(16, 16))),
+        QStringLiteral("&Cerrar"), Panel2);
     btnCerrar->setObjectName(QStringLiteral("btnCerrar"));
     btnCerrar->setGeometry(QRect(kPosCerrar, kBoton));
 
@@ -256,8 +253,8 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
         b->setIconSize(QSize(16, 16));
     }
 
-    Label1 = new QLabel(QStringLiteral("Si desea guardar estos resultados en un archivo pulse --->"),
-                        Panel3);
+    Label1 = new QLabel(
+        QStringLiteral("Si desea guardar estos resultados en un archivo pulse --->"), Panel3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     PonerColorTexto(Label1, kGrisTexto);
@@ -303,9 +300,9 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     connect(btnCerrar, &QPushButton::clicked, this, &QDialog::reject);
 
     SaveDialog1 = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Guardar resultados de la lección"),
-                                            QString(), QString(), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(
+            this, QStringLiteral("Guardar resultados de la lección"), QString(), QString(), nullptr,
+            QFileDialog::DontConfirmOverwrite);
     };
     InformarError = [](const QString &texto) { MostrarMensaje(texto, tmError); };
 }
@@ -333,8 +330,7 @@ QStringList TFResultados::LineasMemo() const {
 
 void TFResultados::btnGuardarClick() {
     const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
-    if (elegido.isEmpty())
-        return;
+    if (elegido.isEmpty()) return;
     QString error;
     if (!GuardarInforme(NombreArchivoTxt(elegido), LineasMemo(), &error) && InformarError)
         InformarError(error);

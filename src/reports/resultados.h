@@ -57,7 +57,7 @@ bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *err
 
 class TFResultados : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFResultados(QWidget *padre = nullptr);
 
     QPlainTextEdit *Memo1 = nullptr;
@@ -93,15 +93,15 @@ public:
     // Lines of the report as Memo1 holds them.
     QStringList LineasMemo() const;
 
-public slots:
+  public slots:
     void btnGuardarClick();
     void LabelWeb1Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
-private:
+  private:
     std::function<TDatosInforme()> m_datos;
     int m_nota = 0;
 };

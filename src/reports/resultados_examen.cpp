@@ -62,10 +62,10 @@ constexpr std::array<TEtiquetaRegistro, 4> kEtiquetasRegistro = {{
 
 // A rounded rectangle with a black fill and a red outline two pixels wide.
 class TForma : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -155,8 +155,7 @@ QString EscritoEnHtml(const QString &escrito) {
                 }
             }
         }
-        if (!etiqueta)
-            AnadirEscapado(html, escrito.at(i++));
+        if (!etiqueta) AnadirEscapado(html, escrito.at(i++));
     }
     return html;
 }
@@ -174,8 +173,8 @@ QString PaginaResultadosExamen(const QString &web, const QString &ppm, const QSt
     pagina += web;
     pagina += QStringLiteral("\">");
     pagina += web;
-    pagina += QStringLiteral(
-        "</A></h3>\r\n</center>\r\n<HR size=\"4\" width=\"409\">\r\n<ul>\r\n<li>");
+    pagina +=
+        QStringLiteral("</A></h3>\r\n</center>\r\n<HR size=\"4\" width=\"409\">\r\n<ul>\r\n<li>");
     pagina += ppm;
     pagina += QStringLiteral("\r\n<li>");
     pagina += errores;
@@ -190,8 +189,7 @@ QString PaginaResultadosExamen(const QString &web, const QString &ppm, const QSt
 
 QByteArray CodificarPagina(const QString &pagina) {
     QByteArray bytes;
-    if (CodificarWindows1252(pagina, &bytes))
-        return bytes;
+    if (CodificarWindows1252(pagina, &bytes)) return bytes;
 
     // Some character has no place in the code page: go character by character.
     bytes.clear();
@@ -220,8 +218,7 @@ QByteArray CodificarPagina(const QString &pagina) {
 QString NombreArchivoHtm(const QString &nombre) {
     const qsizetype barra = nombre.lastIndexOf(u'/');
     const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra)
-        return nombre.left(punto) + QStringLiteral(".htm");
+    if (punto > barra) return nombre.left(punto) + QStringLiteral(".htm");
     return nombre + QStringLiteral(".htm");
 }
 
@@ -242,8 +239,7 @@ bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *er
         existia ? info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
                 : QFile::Permissions();
     const bool abrir = existia && !(antes & QFile::WriteOwner);
-    if (abrir)
-        QFile::setPermissions(nombre, antes | QFile::WriteOwner);
+    if (abrir) QFile::setPermissions(nombre, antes | QFile::WriteOwner);
 
     QFile archivo(nombre);
     QString motivo;
@@ -254,12 +250,11 @@ bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *er
         const bool escrito = archivo.write(bytes) == bytes.size() && archivo.flush();
         archivo.close();
         if (!escrito || archivo.error() != QFileDevice::NoError)
-            motivo = QStringLiteral("No se pudo escribir en el archivo (") +
-                     archivo.errorString() + QStringLiteral(").");
+            motivo = QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
+                     QStringLiteral(").");
     }
 
-    if (abrir)
-        QFile::setPermissions(nombre, antes);
+    if (abrir) QFile::setPermissions(nombre, antes);
     return motivo.isEmpty() || fallo(motivo);
 }
 
@@ -356,24 +351,21 @@ TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
     connect(SBGuardar, &QToolButton::clicked, this, &TFResultadosExamen::SBGuardarClick);
 
     SaveDialog1 = [this] {
-        return QFileDialog::getSaveFileName(this,
-                                            QStringLiteral("Salvar resultados del examen en disco"),
-                                            QString(), QStringLiteral("Página web (*.htm)"),
-                                            nullptr, QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(
+            this, QStringLiteral("Salvar resultados del examen en disco"), QString(),
+            QStringLiteral("Página web (*.htm)"), nullptr, QFileDialog::DontConfirmOverwrite);
     };
     Mensaje = [](const QString &texto, TipoMensaje tipo) { MostrarMensaje(texto, tipo); };
 }
 
 void TFResultadosExamen::Rellenar(const QString &original, const QString &escrito,
-                                  const QString &ppm, const QString &errores,
-                                  const QString &nota) {
+                                  const QString &ppm, const QString &errores, const QString &nota) {
     // The exam text comes with each line ended by a CR alone, which a Qt label would not
     // break at; the last line's break adds no line of its own.
     QString lineas = original;
     lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lineas.replace(u'\r', u'\n');
-    if (lineas.endsWith(u'\n'))
-        lineas.chop(1);
+    if (lineas.endsWith(u'\n')) lineas.chop(1);
     LabelACopiar->setText(lineas);
     LabelACopiar->adjustSize();
 
@@ -404,13 +396,11 @@ QByteArray TFResultadosExamen::Pagina() const {
 
 void TFResultadosExamen::SBGuardarClick() {
     const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
-    if (elegido.isEmpty())
-        return;
+    if (elegido.isEmpty()) return;
     const QString nombre = NombreArchivoHtm(elegido);
     QString error;
     const bool hecho = EscribirArchivo(Pagina(), nombre, &error);
-    if (!Mensaje)
-        return;
+    if (!Mensaje) return;
     if (hecho)
         Mensaje(QStringLiteral("Resultados del examen guardado en el archivo: \r\n") +
                     QFileInfo(nombre).fileName(),
@@ -419,7 +409,9 @@ void TFResultadosExamen::SBGuardarClick() {
         Mensaje(error, tmError);
 }
 
-void TFResultadosExamen::BotonClick() { accept(); }
+void TFResultadosExamen::BotonClick() {
+    accept();
+}
 
 void TFResultadosExamen::showEvent(QShowEvent *evento) {
     if (!evento->spontaneous()) {
@@ -439,14 +431,12 @@ void TFResultadosExamen::keyPressEvent(QKeyEvent *evento) {
 }
 
 bool TFResultadosExamen::eventFilter(QObject *objeto, QEvent *evento) {
-    if (evento->type() == QEvent::MouseMove)
-        IluminarBoton(false);
+    if (evento->type() == QEvent::MouseMove) IluminarBoton(false);
     return QDialog::eventFilter(objeto, evento);
 }
 
 void TFResultadosExamen::IluminarBoton(bool encendido) {
-    if (encendido == m_encendido)
-        return;
+    if (encendido == m_encendido) return;
     m_encendido = encendido;
     Boton->setPixmap(encendido ? ImgCon : ImgSin);
 }

@@ -48,7 +48,7 @@ bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *er
 
 class TFResultadosExamen : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFResultadosExamen(QWidget *padre = nullptr);
 
     // Fills the window before a showing: the exam text (lines ended by CR), the typed record
@@ -85,16 +85,16 @@ public:
     // Tells the user something. By default MostrarMensaje.
     std::function<void(const QString &, TipoMensaje)> Mensaje;
 
-public slots:
+  public slots:
     void SBGuardarClick();
     void BotonClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
-private:
+  private:
     // Shows ImgCon (lit) or ImgSin on the close button.
     void IluminarBoton(bool encendido);
     bool m_encendido = false;

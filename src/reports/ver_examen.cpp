@@ -43,10 +43,10 @@ const QColor kMarino(0, 0, 128);
 
 // The text box of the viewer: read-only, and right-clicking it shows no menu.
 class TMemo : public QTextEdit {
-public:
+  public:
     using QTextEdit::QTextEdit;
 
-protected:
+  protected:
     void contextMenuEvent(QContextMenuEvent *evento) override { evento->accept(); }
 };
 
@@ -84,8 +84,7 @@ bool ImprimirLineas(QPrinter &impresora, const QStringList &lineas, QString *err
     };
 
     QPainter p;
-    if (!p.begin(&impresora))
-        return fallo();
+    if (!p.begin(&impresora)) return fallo();
 
     // The printer's own default font; every line is as high as the first one's text.
     const QFontMetrics medidas = p.fontMetrics();
@@ -184,14 +183,12 @@ TFVerExamen::TFVerExamen(QWidget *padre) : QDialog(padre) {
 
     SaveDialog1 = [this] {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar examen como..."),
-                                            QString(),
-                                            QStringLiteral("Archivo de texto (*.txt)"), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+                                            QString(), QStringLiteral("Archivo de texto (*.txt)"),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
     };
     Impresora = []() -> std::unique_ptr<QPrinter> {
         const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
-        if (predeterminada.isNull())
-            return nullptr;
+        if (predeterminada.isNull()) return nullptr;
         return std::make_unique<QPrinter>(predeterminada, QPrinter::HighResolution);
     };
     Mensaje = [](const QString &texto, TipoMensaje tipo) { MostrarMensaje(texto, tipo); };
@@ -222,8 +219,7 @@ QStringList TFVerExamen::LineasMemo() const {
             lineas << b.text().mid(linea.textStart(), linea.textLength());
         }
     }
-    if (!lineas.isEmpty() && lineas.constLast().isEmpty())
-        lineas.removeLast();
+    if (!lineas.isEmpty() && lineas.constLast().isEmpty()) lineas.removeLast();
     return lineas;
 }
 
@@ -247,21 +243,18 @@ void TFVerExamen::BitBtnImprimirClick() {
         return;
     }
     QString error;
-    if (!ImprimirLineas(*impresora, LineasMemo(), &error) && Mensaje)
-        Mensaje(error, tmError);
+    if (!ImprimirLineas(*impresora, LineasMemo(), &error) && Mensaje) Mensaje(error, tmError);
 }
 
 void TFVerExamen::btnGuardarClick() {
     const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
-    if (elegido.isEmpty())
-        return;
+    if (elegido.isEmpty()) return;
     const QString nombre = NombreArchivoTxt(elegido);
 
     // The program's text files are Windows-1252; a text with a character that code page
     // lacks is written in UTF-8 instead, which the program reads back just as well.
     QByteArray bytes;
-    if (!CodificarWindows1252(m_texto, &bytes))
-        bytes = m_texto.toUtf8();
+    if (!CodificarWindows1252(m_texto, &bytes)) bytes = m_texto.toUtf8();
 
     QFile archivo(nombre);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -39,7 +39,7 @@ int LineasPorPagina(int altoPagina, int altoLinea);
 
 class TFVerExamen : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFVerExamen(QWidget *padre = nullptr);
 
     // Puts an exam text into Memo1; the counts follow when the window is shown.
@@ -71,14 +71,14 @@ public:
     // Tells the user something. By default MostrarMensaje.
     std::function<void(const QString &, TipoMensaje)> Mensaje;
 
-public slots:
+  public slots:
     void BitBtnImprimirClick();
     void btnGuardarClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent *evento) override;
 
-private:
+  private:
     void MostrarCuentas();
     QString m_texto;
 };

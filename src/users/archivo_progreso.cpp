@@ -16,11 +16,11 @@ namespace velotip {
 
 namespace {
 
-const std::array<const char *, 7> Claves = {"NLeccion", "NAciertos", "NErrores", "NSegundos",
+const std::array<const char *, 7> Claves = {"NLeccion", "NAciertos",  "NErrores", "NSegundos",
                                             "NLinea",   "PosEnLinea", "NCurso"};
 
 qint32 Valor(const TDatosUsuario &d, size_t i) {
-    const qint32 valores[7] = {d.NLeccion, d.NAciertos, d.NErrores, d.NSegundos,
+    const qint32 valores[7] = {d.NLeccion, d.NAciertos,  d.NErrores, d.NSegundos,
                                d.NLinea,   d.PosEnLinea, d.NCurso};
     return valores[i];
 }
@@ -48,43 +48,35 @@ QList<TLinea> PartirLineas(const QString &contenido) {
         const QChar c = contenido[i];
         if (c == u'\n' || c == u'\r') {
             qsizetype largoFin = 1;
-            if (c == u'\r' && i + 1 < n && contenido[i + 1] == u'\n')
-                largoFin = 2;
+            if (c == u'\r' && i + 1 < n && contenido[i + 1] == u'\n') largoFin = 2;
             lineas.append({contenido.mid(inicio, i - inicio), contenido.mid(i, largoFin)});
             i += largoFin - 1;
             inicio = i + 1;
         }
     }
-    if (inicio < n)
-        lineas.append({contenido.mid(inicio), QString()});
+    if (inicio < n) lineas.append({contenido.mid(inicio), QString()});
     return lineas;
 }
 
 // The name of a section header line, or a null string when the line is not one.
 QString NombreSeccion(const QString &linea) {
     const QString t = RecortarIni(linea);
-    if (!t.startsWith(u'['))
-        return QString();
+    if (!t.startsWith(u'[')) return QString();
     const qsizetype cierre = t.indexOf(u']');
-    if (cierre < 0)
-        return QString();
+    if (cierre < 0) return QString();
     // Blanks inside the brackets are part of the name: " Ana" and "Ana" are two users.
     QString nombre = t.mid(1, cierre - 1);
-    if (nombre.isNull())
-        nombre = QStringLiteral("");
+    if (nombre.isNull()) nombre = QStringLiteral("");
     return nombre;
 }
 
 // The key of a "key=value" line, or a null string.
 QString ClaveDe(const QString &linea, QString *valor = nullptr) {
     const QString t = RecortarIni(linea);
-    if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'['))
-        return QString();
+    if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'[')) return QString();
     const qsizetype igual = t.indexOf(u'=');
-    if (igual < 0)
-        return QString();
-    if (valor)
-        *valor = RecortarIni(QStringView(t).mid(igual + 1));
+    if (igual < 0) return QString();
+    if (valor) *valor = RecortarIni(QStringView(t).mid(igual + 1));
     return RecortarIni(QStringView(t).left(igual));
 }
 
@@ -94,8 +86,7 @@ bool LeerContenido(const QString &ruta, QString *contenido) {
         contenido->clear();
         return true;
     }
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     *contenido = DecodificarWindows1252(f.readAll());
     return true;
 }
@@ -110,16 +101,15 @@ qint32 LeerEnteroIni(const QString &valorBruto) {
     const QString valor = valorBruto.trimmed();
     bool ok = false;
     qint64 n = 0;
-    if (valor.size() > 2 && (valor.startsWith(QLatin1String("0x")) || valor.startsWith(QLatin1String("0X")))) {
+    if (valor.size() > 2 &&
+        (valor.startsWith(QLatin1String("0x")) || valor.startsWith(QLatin1String("0X")))) {
         n = valor.mid(2).toLongLong(&ok, 16);
         // Eight hex digits cover the whole 32-bit pattern, as negative numbers are written.
-        if (ok && n >= 0 && n <= 0xFFFFFFFFLL)
-            return qint32(quint32(n));
+        if (ok && n >= 0 && n <= 0xFFFFFFFFLL) return qint32(quint32(n));
         return 0;
     }
     n = valor.toLongLong(&ok, 10);
-    if (!ok || n < INT32_MIN || n > INT32_MAX)
-        return 0;
+    if (!ok || n < INT32_MIN || n > INT32_MAX) return 0;
     return qint32(n);
 }
 
@@ -153,13 +143,11 @@ QString TArchivoProgreso::RutaPorDefecto() {
 
 QStringList TArchivoProgreso::Secciones() const {
     QString contenido;
-    if (!LeerContenido(ruta, &contenido))
-        return {};
+    if (!LeerContenido(ruta, &contenido)) return {};
     QStringList nombres;
     for (const TLinea &l : PartirLineas(contenido)) {
         const QString nombre = NombreSeccion(l.texto);
-        if (!nombre.isNull())
-            nombres.append(nombre);
+        if (!nombre.isNull()) nombres.append(nombre);
     }
     return nombres;
 }
@@ -168,27 +156,23 @@ TDatosUsuario TArchivoProgreso::Leer(const QString &nombre) const {
     TDatosUsuario d;
     d.Nombre = nombre;
     QString contenido;
-    if (!LeerContenido(ruta, &contenido))
-        return d;
-    qint32 *campos[7] = {&d.NLeccion, &d.NAciertos, &d.NErrores, &d.NSegundos,
+    if (!LeerContenido(ruta, &contenido)) return d;
+    qint32 *campos[7] = {&d.NLeccion, &d.NAciertos,  &d.NErrores, &d.NSegundos,
                          &d.NLinea,   &d.PosEnLinea, &d.NCurso};
     bool leido[7] = {};
     bool dentro = false, vista = false;
     for (const TLinea &l : PartirLineas(contenido)) {
         const QString seccion = NombreSeccion(l.texto);
         if (!seccion.isNull()) {
-            if (vista && dentro)
-                break; // only the first section of that name counts
+            if (vista && dentro) break; // only the first section of that name counts
             dentro = MismoNombreIni(seccion, nombre);
             vista = vista || dentro;
             continue;
         }
-        if (!dentro)
-            continue;
+        if (!dentro) continue;
         QString valor;
         const QString clave = ClaveDe(l.texto, &valor);
-        if (clave.isNull())
-            continue;
+        if (clave.isNull()) continue;
         for (size_t i = 0; i < Claves.size(); ++i)
             if (!leido[i] && MismoNombreIni(clave, QString::fromLatin1(Claves[i]))) {
                 *campos[i] = LeerEnteroIni(valor);
@@ -206,8 +190,7 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
         return false;
     };
     const QString problema = ProblemaNombreUsuario(datos.Nombre);
-    if (!problema.isEmpty())
-        return fallo(problema);
+    if (!problema.isEmpty()) return fallo(problema);
 
     QString contenido;
     if (!LeerContenido(ruta, &contenido))
@@ -219,19 +202,16 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
     qsizetype cabecera = -1, ultimaClave = -1, finSeccion = lineas.size();
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const QString seccion = NombreSeccion(lineas[i].texto);
-        if (seccion.isNull())
-            continue;
+        if (seccion.isNull()) continue;
         if (cabecera >= 0) {
             finSeccion = i;
             break;
         }
-        if (MismoNombreIni(seccion, datos.Nombre))
-            cabecera = i;
+        if (MismoNombreIni(seccion, datos.Nombre)) cabecera = i;
     }
 
     if (cabecera < 0) {
-        if (!lineas.isEmpty() && lineas.last().fin.isEmpty())
-            lineas.last().fin = finLinea;
+        if (!lineas.isEmpty() && lineas.last().fin.isEmpty()) lineas.last().fin = finLinea;
         lineas.append({QStringLiteral("[") + datos.Nombre + QStringLiteral("]"), finLinea});
         for (size_t i = 0; i < Claves.size(); ++i)
             lineas.append({QString::fromLatin1(Claves[i]) + u'=' + QString::number(Valor(datos, i)),
@@ -241,8 +221,7 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
         bool escrita[7] = {};
         for (qsizetype j = cabecera + 1; j < finSeccion; ++j) {
             const QString clave = ClaveDe(lineas[j].texto);
-            if (clave.isNull())
-                continue;
+            if (clave.isNull()) continue;
             ultimaClave = j;
             for (size_t i = 0; i < Claves.size(); ++i)
                 if (!escrita[i] && MismoNombreIni(clave, QString::fromLatin1(Claves[i]))) {
@@ -257,12 +236,11 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
         QList<TLinea> nuevas;
         for (size_t i = 0; i < Claves.size(); ++i)
             if (!escrita[i])
-                nuevas.append({QString::fromLatin1(Claves[i]) + u'=' +
-                                   QString::number(Valor(datos, i)),
-                               finLinea});
+                nuevas.append(
+                    {QString::fromLatin1(Claves[i]) + u'=' + QString::number(Valor(datos, i)),
+                     finLinea});
         if (!nuevas.isEmpty()) {
-            if (lineas[ultimaClave].fin.isEmpty())
-                lineas[ultimaClave].fin = finLinea;
+            if (lineas[ultimaClave].fin.isEmpty()) lineas[ultimaClave].fin = finLinea;
             for (qsizetype k = 0; k < nuevas.size(); ++k)
                 lineas.insert(ultimaClave + 1 + k, nuevas[k]);
         }
@@ -282,10 +260,8 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
     // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fallo(archivo.errorString());
-    if (archivo.write(bytes) != bytes.size())
-        return fallo(archivo.errorString());
-    if (!archivo.commit())
-        return fallo(archivo.errorString());
+    if (archivo.write(bytes) != bytes.size()) return fallo(archivo.errorString());
+    if (!archivo.commit()) return fallo(archivo.errorString());
     return true;
 }
 

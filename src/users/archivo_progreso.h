@@ -21,7 +21,7 @@ struct TDatosUsuario {
 // Writing changes only the seven keys of one section (or appends the section); every other
 // byte of the file stays as it was. Each write replaces the file atomically.
 class TArchivoProgreso {
-public:
+  public:
     static constexpr const char *NombreArchivo = "UsuariosVelotip.ini";
 
     explicit TArchivoProgreso(QString ruta) : ruta(std::move(ruta)) {}
@@ -42,7 +42,7 @@ public:
     // receives a Spanish message that names the file.
     bool Escribir(const TDatosUsuario &datos, QString *error) const;
 
-private:
+  private:
     QString ruta;
 };
 

@@ -34,8 +34,7 @@ void Marino(QLabel *l) {
 } // namespace
 
 void TEtiquetaBoton::mousePressEvent(QMouseEvent *e) {
-    if (e->button() == Qt::LeftButton)
-        emit clicked();
+    if (e->button() == Qt::LeftButton) emit clicked();
 }
 
 void TEtiquetaBoton::mouseMoveEvent(QMouseEvent *e) {
@@ -47,8 +46,7 @@ void TEtiquetaBoton::mouseMoveEvent(QMouseEvent *e) {
 }
 
 void TEtiquetaBoton::leaveEvent(QEvent *e) {
-    if (Subrayable)
-        Subrayar(this, false);
+    if (Subrayable) Subrayar(this, false);
     QLabel::leaveEvent(e);
 }
 
@@ -129,13 +127,16 @@ TFUsuarios::TFUsuarios(QWidget *padre)
     ImgCancelar->setAccessibleName(QStringLiteral("Cancelar"));
     LabelCancelar = etiqueta(QStringLiteral("Cancelar"), {336, 48});
     connect(ImgAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(ImgAceptar); });
-    connect(LabelAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(LabelAceptar); });
+    connect(LabelAceptar, &TEtiquetaBoton::clicked, this,
+            [this] { BtnAceptarClick(LabelAceptar); });
     connect(ImgCancelar, &TEtiquetaBoton::clicked, this, [this] { BtnCancelarClick(ImgCancelar); });
     connect(LabelCancelar, &TEtiquetaBoton::clicked, this,
             [this] { BtnCancelarClick(LabelCancelar); });
 }
 
-QString TFUsuarios::Nombre() const { return CBUsuarios->currentText(); }
+QString TFUsuarios::Nombre() const {
+    return CBUsuarios->currentText();
+}
 
 void TFUsuarios::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
@@ -168,21 +169,17 @@ void TFUsuarios::FormShow() {
 
 QString TFUsuarios::Rechazo(int *tipo) const {
     const QString nombre = Nombre();
-    if (tipo)
-        *tipo = tmError;
+    if (tipo) *tipo = tmError;
     if (Modo == modoAbrir) {
-        if (nombre.trimmed().isEmpty())
-            return QStringLiteral("No hay ningún usuario guardado");
+        if (nombre.trimmed().isEmpty()) return QStringLiteral("No hay ningún usuario guardado");
         return QString();
     }
     if (nombre.trimmed().isEmpty()) {
-        if (tipo)
-            *tipo = tmAviso;
+        if (tipo) *tipo = tmAviso;
         return QStringLiteral("Asigne un nombre o pulse Cancelar");
     }
     const QString problema = ProblemaNombreUsuario(nombre);
-    if (!problema.isEmpty())
-        return problema;
+    if (!problema.isEmpty()) return problema;
     // The same comparison the file makes, so a new name never lands in another user's section.
     for (const QString &guardado : Nombres)
         if (MismoNombreIni(guardado, nombre))
@@ -191,8 +188,7 @@ QString TFUsuarios::Rechazo(int *tipo) const {
 }
 
 void TFUsuarios::BtnAceptarClick(QLabel *sender) {
-    if (sender)
-        Subrayar(sender, false);
+    if (sender) Subrayar(sender, false);
     int tipo = tmError;
     const QString rechazo = Rechazo(&tipo);
     if (!rechazo.isEmpty()) {
@@ -203,8 +199,7 @@ void TFUsuarios::BtnAceptarClick(QLabel *sender) {
 }
 
 void TFUsuarios::BtnCancelarClick(QLabel *sender) {
-    if (sender)
-        Subrayar(sender, false);
+    if (sender) Subrayar(sender, false);
     reject();
 }
 

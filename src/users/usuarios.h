@@ -14,14 +14,14 @@ enum TModoUsuarios { modoGuardar, modoAbrir };
 // A label that acts as a button and is underlined while the pointer is over it.
 class TEtiquetaBoton : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
     bool Subrayable = false;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
@@ -30,7 +30,7 @@ protected:
 // The dialog where a name is typed to save progress under, or chosen to open.
 class TFUsuarios : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFUsuarios(QWidget *padre = nullptr);
 
     TModoUsuarios Modo = modoGuardar;
@@ -50,12 +50,12 @@ public:
     // Why the current name cannot be accepted (and of which kind), or an empty text.
     QString Rechazo(int *tipo = nullptr) const;
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *e) override;
 
-private:
+  private:
     void FormShow();
 };
 
