@@ -1,5 +1,6 @@
 // The main window driven with real key events: loading lessons, typing, errors, pause, the
 // pop-up copies of the menus, the options and the end of a text.
+#include "consejos.h"
 #include "dialogo_fuentes.h"
 #include "form1.h"
 #include "fuentes.h"
@@ -8,6 +9,7 @@
 #include "teclado.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -73,6 +75,7 @@ class TstForm1 : public QObject {
     void leccionDesdeElPopup();
     void cambioDePack();
     void consejosYExplicaciones();
+    void consejosDePosturaAlAbrir();
     void verLineaSiguienteCambiaLaAltura();
     void ventanaModalParaElTemporizador();
     void anchoMinimo();
@@ -273,6 +276,29 @@ void TstForm1::consejosYExplicaciones() {
     QVERIFY(f->LabelExplica->text().startsWith("Normas generales:"));
     f->mnuConsejosGenerales->trigger();
     QCOMPARE(f->LabelExplica->text(), explicacion);
+}
+
+void TstForm1::consejosDePosturaAlAbrir() {
+    // The advice is laid out when the window first opens, once.
+    QFile intro(QStringLiteral(":/consejos/introduccion.txt"));
+    QVERIFY(intro.open(QIODevice::ReadOnly));
+    const QString titulo = QString::fromUtf8(intro.readAll()).trimmed();
+    QVERIFY(!titulo.isEmpty());
+    int etiquetas = -1;
+    for (int vez = 0; vez < 2; ++vez) {
+        cierra->vistos.clear();
+        f->mnuConsejos->trigger();
+        QCOMPARE(cierra->vistos.size(), 1);
+        QVERIFY2(cierra->vistos[0].startsWith("velotip::TFConsejos: " + titulo),
+                 qPrintable(cierra->vistos[0].left(80)));
+        const QList<QLabel *> todas = f->FConsejos->findChildren<QLabel *>();
+        int dibujos = 0;
+        for (QLabel *l : todas)
+            if (!l->pixmap().isNull()) ++dibujos;
+        QCOMPARE(dibujos, 2);
+        if (vez == 1) QCOMPARE(todas.size(), etiquetas);
+        etiquetas = todas.size();
+    }
 }
 
 void TstForm1::verLineaSiguienteCambiaLaAltura() {

@@ -1369,7 +1369,7 @@ void TstJuegos::escurridizaVentana() {
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     // The marble is tiled from the top-left corner of the play area.
     const QImage pantalla = v.grab().toImage();
-    const QImage tesela = v.ImageMarmol.toImage();
+    const QImage tesela = Marmol().toImage();
     for (QPoint p : {QPoint(600, 120), QPoint(300, 70), QPoint(5, 199)})
         QCOMPARE(pantalla.pixel(p), tesela.pixel(p.x() % 128, p.y() % 128));
     QCOMPARE(v.Timer1->interval(), 1500);

@@ -1,9 +1,9 @@
 #include "consejos.h"
 
+#include "dibujos.h"
 #include "fuentes.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,7 +34,7 @@ QLabel *Bloque(const QString &texto, int pixeles, bool negrita) {
 
 QLabel *Dibujo(const QString &recurso, QSize tam) {
     auto *l = new QLabel;
-    l->setPixmap(QIcon(recurso).pixmap(tam));
+    l->setPixmap(DibujoSvg(recurso, tam));
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -51,27 +51,36 @@ TFConsejos::TFConsejos(QWidget *padre) : QDialog(padre) {
     setPalette(p);
     setAutoFillBackground(true);
 
-    auto *desplazable = new QScrollArea(this);
+    desplazable = new QScrollArea(this);
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     desplazable->setWidgetResizable(true);
     desplazable->verticalScrollBar()->setTracking(true);
-    auto *contenido = new QWidget;
-    contenido->setAutoFillBackground(true);
-    contenido->setPalette(p);
-    auto *columna = new QVBoxLayout(contenido);
-    columna->setContentsMargins(16, 12, 16, 16);
-    columna->setSpacing(12);
-    columna->addWidget(Bloque(LeerConsejo(QStringLiteral("introduccion.txt")), 16, true));
-    columna->addWidget(Dibujo(QStringLiteral(":/pictures/consejos_postura.svg"), QSize(260, 300)));
-    columna->addWidget(Bloque(LeerConsejo(QStringLiteral("consejos.txt")), 11, false));
-    columna->addWidget(Dibujo(QStringLiteral(":/pictures/consejos_mano.svg"), QSize(260, 180)));
-    columna->addWidget(Bloque(LeerConsejo(QStringLiteral("mano.txt")), 11, false));
-    columna->addStretch();
-    desplazable->setWidget(contenido);
     auto *marco = new QVBoxLayout(this);
     marco->setContentsMargins(0, 0, 0, 0);
     marco->addWidget(desplazable);
+}
+
+// The texts and pictures are laid out the first time the window opens: most learners never
+// open it, and laying out the long texts is the costliest part of building the windows.
+void TFConsejos::showEvent(QShowEvent *evento) {
+    if (!desplazable->widget()) {
+        QPalette p = palette();
+        auto *contenido = new QWidget;
+        contenido->setAutoFillBackground(true);
+        contenido->setPalette(p);
+        auto *columna = new QVBoxLayout(contenido);
+        columna->setContentsMargins(16, 12, 16, 16);
+        columna->setSpacing(12);
+        columna->addWidget(Bloque(LeerConsejo(QStringLiteral("introduccion.txt")), 16, true));
+        columna->addWidget(Dibujo(QStringLiteral(":/pictures/consejos_postura.svg"), QSize(260, 300)));
+        columna->addWidget(Bloque(LeerConsejo(QStringLiteral("consejos.txt")), 11, false));
+        columna->addWidget(Dibujo(QStringLiteral(":/pictures/consejos_mano.svg"), QSize(260, 180)));
+        columna->addWidget(Bloque(LeerConsejo(QStringLiteral("mano.txt")), 11, false));
+        columna->addStretch();
+        desplazable->setWidget(contenido);
+    }
+    QDialog::showEvent(evento);
 }
 
 } // namespace velotip

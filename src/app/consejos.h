@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QScrollArea;
+
 namespace velotip {
 
 // Posture advice: pictures and texts in a window that scrolls vertically.
@@ -9,6 +11,12 @@ class TFConsejos : public QDialog {
     Q_OBJECT
   public:
     explicit TFConsejos(QWidget *padre = nullptr);
+
+  protected:
+    void showEvent(QShowEvent *evento) override;
+
+  private:
+    QScrollArea *desplazable;
 };
 
 } // namespace velotip

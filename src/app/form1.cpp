@@ -6,6 +6,7 @@
 #include "bloq_num.h"
 #include "consejos.h"
 #include "cursores.h"
+#include "dibujos.h"
 #include "descarga.h"
 #include "dialogo_fuentes.h"
 #include "escrito.h"
@@ -70,7 +71,7 @@ QLabel *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QCol
 
 QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {
     auto *l = new QLabel(padre);
-    l->setPixmap(QIcon(recurso).pixmap(tam));
+    l->setPixmap(DibujoSvg(recurso, tam));
     l->resize(tam);
     return l;
 }
@@ -78,11 +79,11 @@ QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {
 // The three faces, drawn once: the statistics change the face after every keystroke.
 const QPixmap &Cara(TCara cara) {
     static const QPixmap triste =
-        QIcon(QStringLiteral(":/pictures/cara_triste.svg")).pixmap(16, 15);
+        DibujoSvg(QStringLiteral(":/pictures/cara_triste.svg"), QSize(16, 15));
     static const QPixmap normal =
-        QIcon(QStringLiteral(":/pictures/cara_normal.svg")).pixmap(16, 15);
+        DibujoSvg(QStringLiteral(":/pictures/cara_normal.svg"), QSize(16, 15));
     static const QPixmap sonrie =
-        QIcon(QStringLiteral(":/pictures/cara_sonrie.svg")).pixmap(16, 15);
+        DibujoSvg(QStringLiteral(":/pictures/cara_sonrie.svg"), QSize(16, 15));
     switch (cara) {
     case TCara::Triste:
         return triste;

@@ -3,6 +3,10 @@
 #include "splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <memory>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -11,11 +15,22 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
     velotip::AplicarSustitucionesFuentes();
 
-    velotip::TForm1 form1; // loads lesson 1 of the normal-keyboard course
+    // The splash is on screen before the windows are built, so the learner sees the program
+    // at once; the windows (the main one with lesson 1 loaded first) are all ready long before
+    // the bar has crossed its track and the main window is shown.
+    std::unique_ptr<velotip::TForm1> form1;
     {
         velotip::TFSplash splash;
+        splash.show();
+        QElapsedTimer espera;
+        espera.start();
+        while (!(splash.windowHandle() && splash.windowHandle()->isExposed()) &&
+               espera.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(); // paints the exposed splash
+        form1 = std::make_unique<velotip::TForm1>();
         splash.exec();
     }
-    form1.show();
+    form1->show();
     return app.exec();
 }

@@ -1,13 +1,11 @@
 #include "splash.h"
 
+#include "dibujos.h"
 #include "fuentes.h"
 #include "sonido.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace velotip {
 
@@ -32,7 +30,7 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     blanco->setPalette(pb);
     blanco->setAutoFillBackground(true);
     auto *dibujo = new QLabel(blanco);
-    dibujo->setPixmap(QIcon(QStringLiteral(":/pictures/splash.svg")).pixmap(611, 250));
+    dibujo->setPixmap(DibujoSvg(QStringLiteral(":/pictures/splash.svg"), QSize(611, 250)));
     dibujo->setGeometry(5, 5, 611, 250);
 
     setAccessibleName(QStringLiteral("Velotip"));
@@ -62,7 +60,7 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     ImgProgresoInt = new QLabel(interior);
     ImgProgresoInt->setScaledContents(true);
     ImgProgresoInt->setPixmap(
-        QIcon(QStringLiteral(":/pictures/barra_progreso.svg")).pixmap(600, 15));
+        DibujoSvg(QStringLiteral(":/pictures/barra_progreso.svg"), QSize(600, 15)));
     ImgProgresoInt->setGeometry(0, 1, 600, 15);
 
     // FormCreate

@@ -82,8 +82,9 @@ void PintarMosaico(QPainter &p, QSize tam, const QPixmap &dibujo) {
             p.drawPixmap(x, y, dibujo);
 }
 
-QPixmap Marmol() {
-    return DibujoSvg(QStringLiteral(":/pictures/marmol.svg"), {128, 128});
+const QPixmap &Marmol() {
+    static const QPixmap marmol = DibujoSvg(QStringLiteral(":/pictures/marmol.svg"), {128, 128});
+    return marmol;
 }
 
 } // namespace velotip

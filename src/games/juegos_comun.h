@@ -70,7 +70,8 @@ void MostrarErrorLetras(const QString &texto);
 // while y < height, and in each row x = 0, w, 2w, ... while x < width.
 void PintarMosaico(QPainter &p, QSize tam, const QPixmap &dibujo);
 
-// The 128 x 128 marble tile behind every game.
-QPixmap Marmol();
+// The 128 x 128 marble tile behind every game, drawn the first time a game is painted and
+// shared by all of them.
+const QPixmap &Marmol();
 
 } // namespace velotip

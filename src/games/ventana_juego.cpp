@@ -19,13 +19,13 @@
 
 namespace velotip {
 
-TCajaMosaico::TCajaMosaico(QWidget *padre, const QPixmap *d) : QWidget(padre), dibujo(d) {
+TCajaMosaico::TCajaMosaico(QWidget *padre, const QPixmap &(*d)()) : QWidget(padre), dibujo(d) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TCajaMosaico::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    PintarMosaico(p, size(), *dibujo);
+    PintarMosaico(p, size(), dibujo());
 }
 
 TPanelBisel::TPanelBisel(QWidget *padre, QColor c, bool b) : QWidget(padre), color(c), bisel(b) {
@@ -79,8 +79,7 @@ double Deslizamiento(double desde, double hasta, qint64 transcurrido, int duraci
 TVentanaJuego::TVentanaJuego(QWidget *padre) : QDialog(padre) {
     // Characters composed with a dead key (á, é, ü...) come as input-method commits.
     setAttribute(Qt::WA_InputMethodEnabled);
-    ImageMarmol = Marmol();
-    PaintBox1 = new TCajaMosaico(this, &ImageMarmol);
+    PaintBox1 = new TCajaMosaico(this, &Marmol);
 }
 
 bool TVentanaJuego::PrevisualizarTecla(int tecla, const QString &texto) {

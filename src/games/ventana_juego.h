@@ -31,13 +31,14 @@ inline const QColor ColorAmarillo{255, 255, 0};
 class TCajaMosaico : public QWidget {
     Q_OBJECT
   public:
-    TCajaMosaico(QWidget *padre, const QPixmap *dibujo);
+    // Tiles `dibujo`, a function so the picture is only drawn once the box is painted.
+    TCajaMosaico(QWidget *padre, const QPixmap &(*dibujo)());
 
   protected:
     void paintEvent(QPaintEvent *evento) override;
 
   private:
-    const QPixmap *dibujo;
+    const QPixmap &(*dibujo)();
 };
 
 // A panel with a colour of its own and, if wanted, a raised outer and a lowered inner bevel
@@ -72,7 +73,6 @@ class TVentanaJuego : public QDialog {
   public:
     explicit TVentanaJuego(QWidget *padre);
 
-    QPixmap ImageMarmol;
     TCajaMosaico *PaintBox1 = nullptr;
 
     // Handles a key as the window does before its controls see it: Enter presses the start

@@ -1,13 +1,13 @@
 #include "usuarios.h"
 
 #include "cursores.h"
+#include "dibujos.h"
 #include "fuentes.h"
 #include "mensajes.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -74,10 +74,10 @@ TFUsuarios::TFUsuarios(QWidget *padre)
 
     const QFont fuente = Fuente(QStringLiteral("MS Sans Serif"), 11);
     auto *fondo = new QLabel(blanco);
-    fondo->setPixmap(QIcon(QStringLiteral(":/pictures/usuarios_fondo.svg")).pixmap(305, 218));
+    fondo->setPixmap(DibujoSvg(QStringLiteral(":/pictures/usuarios_fondo.svg"), QSize(305, 218)));
     fondo->setGeometry(0, -1, 305, 218);
     auto *dibujo = new QLabel(blanco);
-    dibujo->setPixmap(QIcon(QStringLiteral(":/pictures/usuarios_dibujo.svg")).pixmap(56, 48));
+    dibujo->setPixmap(DibujoSvg(QStringLiteral(":/pictures/usuarios_dibujo.svg"), QSize(56, 48)));
     dibujo->setGeometry(296, 144, 56, 48);
 
     Label1 = new QLabel(blanco);
@@ -101,7 +101,7 @@ TFUsuarios::TFUsuarios(QWidget *padre)
 
     auto boton = [&](const QString &dibujoRecurso, QPoint pos) {
         auto *img = new TEtiquetaBoton(blanco);
-        img->setPixmap(QIcon(dibujoRecurso).pixmap(18, 18));
+        img->setPixmap(DibujoSvg(dibujoRecurso, QSize(18, 18)));
         img->setGeometry(pos.x(), pos.y(), 18, 18);
         img->setCursor(CursorApuntando());
         return img;
