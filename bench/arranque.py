@@ -21,12 +21,17 @@ def nombre(ventana):
     return r.stdout.strip()
 
 
-def pico_memoria(pid):
+def memoria(pid):
+    """Peak resident memory and, of what is resident now, the process's own pages (heap and
+    other anonymous memory), the pages of mapped files (libraries' code, fonts) and the
+    memory shared with the display server (window pictures), in KiB."""
+    campos = {}
     with open("/proc/%d/status" % pid) as f:
         for linea in f:
-            if linea.startswith("VmHWM:"):
-                return int(linea.split()[1])
-    return 0
+            nombre, _, valor = linea.partition(":")
+            if nombre in ("VmHWM", "RssAnon", "RssFile", "RssShmem"):
+                campos[nombre] = int(valor.split()[0])
+    return campos
 
 
 def medir(orden, titulo_principal, cwd):
@@ -45,11 +50,11 @@ def medir(orden, titulo_principal, cwd):
                 break
             time.sleep(0.005)
         time.sleep(0.3)
-        memoria = pico_memoria(p.pid)
+        mem = memoria(p.pid)
     finally:
         p.kill()
         p.wait()
-    return primera, principal, memoria
+    return primera, principal, mem
 
 
 def mediana(valores):
@@ -65,10 +70,10 @@ def main():
         filas_e.append(medir([vacia], "Ventana vacia", carpeta))
         filas_v.append(medir([velotip], "Curso de mecanograf", carpeta))
     e_prim = mediana([f[0] for f in filas_e])
-    e_mem = mediana([f[2] for f in filas_e])
+    e_mem = mediana([f[2]["VmHWM"] for f in filas_e])
     v_prim = mediana([f[0] for f in filas_v])
     v_princ = mediana([f[1] for f in filas_v])
-    v_mem = mediana([f[2] for f in filas_v])
+    v_mem = mediana([f[2]["VmHWM"] for f in filas_v])
     print("%-46s %10s" % ("medida (mediana de %d arranques)" % VECES, "valor"))
     print("%-46s %8.0f ms" % ("ventana vacía de Qt 6, hasta mostrarse", e_prim * 1000))
     print("%-46s %8.0f ms  (%.2f×)" % ("Velotip, hasta la presentación", v_prim * 1000, v_prim / e_prim))
@@ -76,6 +81,12 @@ def main():
     print("%-46s %8.0f ms" % ("  de ellos, la presentación (diseño: ~2100 ms)", (v_princ - v_prim) * 1000))
     print("%-46s %8d KiB" % ("ventana vacía, memoria residente máxima", e_mem))
     print("%-46s %8d KiB  (%.2f×)" % ("Velotip, memoria residente máxima", v_mem, v_mem / e_mem))
+    partes = (("RssAnon", "propia (montón y anónima)"), ("RssFile", "archivos (bibliotecas, letras)"),
+              ("RssShmem", "compartida con el servidor X"))
+    for campo, nombre in partes:
+        e = mediana([f[2][campo] for f in filas_e])
+        v = mediana([f[2][campo] for f in filas_v])
+        print("%-46s %8d KiB  (vacía %d KiB, +%d)" % ("  residente: " + nombre, v, e, v - e))
 
 
 if __name__ == "__main__":

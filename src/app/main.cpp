@@ -8,8 +8,22 @@
 
 #include <memory>
 
+#ifdef VELOTIP_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 int main(int argc, char *argv[]) {
+#ifdef VELOTIP_FONTCONFIG
+    // Reading the font configuration and its caches is the longest single step before the
+    // first window; it runs while the connection to the display is being set up.
+    std::thread configuracionFuentes([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
+#ifdef VELOTIP_FONTCONFIG
+    configuracionFuentes.join();
+#endif
     QApplication::setApplicationName(QStringLiteral("Velotip"));
     QApplication::setApplicationVersion(QStringLiteral("6.6.3.1"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
