@@ -11,7 +11,7 @@ PAQUETES=(
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils
   openbox dbus-daemon at-spi2-core python3-pyatspi
   weston qt6-wayland
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev
   pulseaudio pulseaudio-utils
   python3
 )
