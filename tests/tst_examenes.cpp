@@ -6,6 +6,7 @@
 #include "resultados_examen.h"
 #include "ver_examen.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -583,6 +584,15 @@ void TstExamenes::botonCerrarSeIlumina() {
     QTest::mouseClick(v.Boton, Qt::LeftButton, {}, QPoint(50, 20));
     QVERIFY(!v.isVisible());
     QCOMPARE(v.result(), int(QDialog::Accepted));
+
+    // A screen reader reads the picture as the button "Aceptar" and closes the window with it.
+    v.show();
+    QAccessibleInterface *boton = QAccessible::queryAccessibleInterface(v.Boton);
+    QVERIFY(boton && boton->actionInterface());
+    QCOMPARE(boton->role(), QAccessible::Button);
+    QCOMPARE(boton->text(QAccessible::Name), QStringLiteral("Aceptar"));
+    boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!v.isVisible());
 }
 
 // ---- Exam viewer ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "manos.h"
 #include "teclado.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -445,6 +446,16 @@ void TestGuias::cerrarConLaX() {
     QTest::mouseClick(guia->PanelCerrar, Qt::LeftButton, {}, QPoint(8, 8));
     QVERIFY(!guia->isVisible());
     QCOMPARE(cerrado.count(), 1);
+
+    // A screen reader reads the box as the button "Cerrar" and closes the window with it.
+    guia->show();
+    QAccessibleInterface *caja = QAccessible::queryAccessibleInterface(guia->PanelCerrar);
+    QVERIFY(caja && caja->actionInterface());
+    QCOMPARE(caja->role(), QAccessible::Button);
+    QCOMPARE(caja->text(QAccessible::Name), QStringLiteral("Cerrar"));
+    caja->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!guia->isVisible());
+    QCOMPARE(cerrado.count(), 2);
 }
 
 void TestGuias::teclasAlDestino_data() {

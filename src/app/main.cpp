@@ -1,3 +1,4 @@
+#include "accesible.h"
 #include "form1.h"
 #include "fuentes.h"
 #include "splash.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("6.6.3.1"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
     velotip::AplicarSustitucionesFuentes();
+    velotip::InstalarLecturaAccesible();
 
     velotip::TForm1 form1; // loads lesson 1 of the normal-keyboard course
     {
