@@ -449,6 +449,9 @@ void TstExamenes::ventanaRellenar() {
     QVERIFY(v.LabelACopiar->height() >= 2 * v.LabelACopiar->fontMetrics().height());
     QCOMPARE(v.LabelEscrito->size(), v.LabelACopiar->size());
     QCOMPARE(v.LabelEscrito->text(), QStringLiteral("<C:red>M<C:lime>amá</>Segunda línea</>"));
+    // A screen reader reads what was typed, not the tags.
+    QCOMPARE(QAccessible::queryAccessibleInterface(v.LabelEscrito)->text(QAccessible::Name),
+             QStringLiteral("Mamá\nSegunda línea"));
     QCOMPARE(v.LabelPPM->text(), QStringLiteral("PPM: 120"));
     QCOMPARE(v.LabelNErrores->text(), QStringLiteral("Nº de errores: 1"));
     QCOMPARE(v.LabelNota->text(), QStringLiteral("Nota: 9"));
@@ -469,6 +472,8 @@ void TstExamenes::ventanaRellenar() {
     const int ancho = QFontMetrics(v.LabelEscrito->font()).horizontalAdvance(QStringLiteral("WWW"));
     QVERIFY(v.LabelEscrito->width() >= ancho);
     QVERIFY(v.LabelEscrito->width() > v.LabelACopiar->width());
+    QCOMPARE(QAccessible::queryAccessibleInterface(v.LabelEscrito)->text(QAccessible::Name),
+             QStringLiteral("WWW\nlMl"));
     imagen = v.LabelEscrito->grab().toImage();
     const int alto = QFontMetrics(v.LabelEscrito->font()).height();
     // "WWW" whole on the first line, and the second line's M where it belongs.

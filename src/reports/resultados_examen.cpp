@@ -377,6 +377,7 @@ void TFResultadosExamen::Rellenar(const QString &original, const QString &escrit
     LabelEscrito->resize(LabelACopiar->size().expandedTo(
         TamanoTextoColores(escrito, LabelEscrito->font(), LabelEscrito)));
     LabelEscrito->setText(escrito);
+    LabelEscrito->setAccessibleName(TextoSinEtiquetas(escrito));
 
     LabelPPM->setText(ppm);
     LabelNErrores->setText(errores);
