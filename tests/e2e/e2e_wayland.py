@@ -35,16 +35,9 @@ def aceptar_aviso(s, dialogo):
     """Presses the warning's Aceptar the way a screen reader user does: through its action on
     the accessibility bus (no key or click can be sent to a headless compositor from outside)."""
     for n in s.L.recorrer(dialogo):
-        if n.nombre != "Aceptar" or not n.visible:
-            continue
-        try:
-            accion = n.acc.queryAction()
-        except NotImplementedError:
-            continue
-        for i in range(accion.nActions):
-            if accion.getName(i).lower() in ("press", "click", "activate"):
-                accion.doAction(i)
-                return
+        if n.nombre == "Aceptar" and n.visible and n.pulsable():
+            n.pulsar()
+            return
     raise AssertionError("el aviso de resolución baja tapa el arranque y su «Aceptar» no se "
                          "puede pulsar por el bus de accesibilidad:\n" + s.L.volcado(dialogo))
 
