@@ -6,6 +6,7 @@
 #include "resultados_examen.h"
 #include "ver_examen.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -448,6 +449,9 @@ void TstExamenes::ventanaRellenar() {
     QVERIFY(v.LabelACopiar->height() >= 2 * v.LabelACopiar->fontMetrics().height());
     QCOMPARE(v.LabelEscrito->size(), v.LabelACopiar->size());
     QCOMPARE(v.LabelEscrito->text(), QStringLiteral("<C:red>M<C:lime>amá</>Segunda línea</>"));
+    // A screen reader reads what was typed, not the tags.
+    QCOMPARE(QAccessible::queryAccessibleInterface(v.LabelEscrito)->text(QAccessible::Name),
+             QStringLiteral("Mamá\nSegunda línea"));
     QCOMPARE(v.LabelPPM->text(), QStringLiteral("PPM: 120"));
     QCOMPARE(v.LabelNErrores->text(), QStringLiteral("Nº de errores: 1"));
     QCOMPARE(v.LabelNota->text(), QStringLiteral("Nota: 9"));
@@ -468,6 +472,8 @@ void TstExamenes::ventanaRellenar() {
     const int ancho = QFontMetrics(v.LabelEscrito->font()).horizontalAdvance(QStringLiteral("WWW"));
     QVERIFY(v.LabelEscrito->width() >= ancho);
     QVERIFY(v.LabelEscrito->width() > v.LabelACopiar->width());
+    QCOMPARE(QAccessible::queryAccessibleInterface(v.LabelEscrito)->text(QAccessible::Name),
+             QStringLiteral("WWW\nlMl"));
     imagen = v.LabelEscrito->grab().toImage();
     const int alto = QFontMetrics(v.LabelEscrito->font()).height();
     // "WWW" whole on the first line, and the second line's M where it belongs.
@@ -583,6 +589,15 @@ void TstExamenes::botonCerrarSeIlumina() {
     QTest::mouseClick(v.Boton, Qt::LeftButton, {}, QPoint(50, 20));
     QVERIFY(!v.isVisible());
     QCOMPARE(v.result(), int(QDialog::Accepted));
+
+    // A screen reader reads the picture as the button "Aceptar" and closes the window with it.
+    v.show();
+    QAccessibleInterface *boton = QAccessible::queryAccessibleInterface(v.Boton);
+    QVERIFY(boton && boton->actionInterface());
+    QCOMPARE(boton->role(), QAccessible::Button);
+    QCOMPARE(boton->text(QAccessible::Name), QStringLiteral("Aceptar"));
+    boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!v.isVisible());
 }
 
 // ---- Exam viewer ----------------------------------------------------------------------------

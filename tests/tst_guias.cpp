@@ -5,6 +5,7 @@
 #include "manos.h"
 #include "teclado.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -302,30 +303,41 @@ void TestGuias::modoNumerico() {
 void TestGuias::circulos_data() {
     QTest::addColumn<QChar>("caracter");
     QTest::addColumn<QStringList>("marcas");
-    QTest::newRow("f") << QChar(u'f') << QStringList{"Shape4=f"};
-    QTest::newRow("F") << QChar(u'F') << QStringList{"Shape4=F", "Shape9=My"};
-    QTest::newRow("ñ") << QChar(u'ñ') << QStringList{QString::fromUtf8("Shape9=ñ")};
-    QTest::newRow("Ñ") << QChar(u'Ñ') << QStringList{"Shape1=My", QString::fromUtf8("Shape9=Ñ")};
-    QTest::newRow("á") << QChar(u'á')
-                       << QStringList{QString::fromUtf8("Shape1=á"), QString::fromUtf8("Shape9=´")};
-    QTest::newRow("Ó") << QChar(u'Ó')
-                       << QStringList{"Shape1=My", QString::fromUtf8("Shape8=Ó"),
-                                      QString::fromUtf8("Shape9=´")};
-    QTest::newRow("É: May gana al acento")
-        << QChar(u'É') << QStringList{QString::fromUtf8("Shape3=É"), "Shape9=My"};
-    QTest::newRow("espacio") << QChar(u' ') << QStringList{"Shape5=sp"};
-    QTest::newRow("5 en ambas manos") << QChar(u'5') << QStringList{"Shape4=5", "Shape7N=5"};
-    QTest::newRow("Intro solo en el teclado numérico") << QChar(13) << QStringList{"Shape9N=\r"};
-    QTest::newRow("menos") << QChar(u'-') << QStringList{"Shape9=-", "Shape9N=-"};
-    QTest::newRow("sin dedo") << QChar(u'+') << QStringList{"Shape9N=+"};
-    QTest::newRow("asterisco") << QChar(u'*') << QStringList{"Shape8N=*"};
-    QTest::newRow("NUL") << QChar(0) << QStringList{};
-    QTest::newRow("Ç") << QChar(u'Ç') << QStringList{};
+    QTest::addColumn<QString>("lectura"); // what a screen reader says after "Dedos marcados: "
+    const auto fila = [](const char *nombre, QChar c, const QStringList &marcas,
+                         const char *lectura) {
+        QTest::newRow(nombre) << c << marcas << QString::fromUtf8(lectura);
+    };
+    const auto u = [](const char *s) { return QString::fromUtf8(s); };
+    fila("f", u'f', {"Shape4=f"}, "índice izquierdo (f)");
+    fila("F", u'F', {"Shape4=F", "Shape9=My"},
+         "índice izquierdo (F), meñique derecho (mayúsculas)");
+    fila("ñ", u'ñ', {u("Shape9=ñ")}, "meñique derecho (ñ)");
+    fila("Ñ", u'Ñ', {"Shape1=My", u("Shape9=Ñ")},
+         "meñique izquierdo (mayúsculas), meñique derecho (Ñ)");
+    fila("á", u'á', {u("Shape1=á"), u("Shape9=´")},
+         "meñique izquierdo (á), meñique derecho (acento)");
+    fila("Ó", u'Ó', {"Shape1=My", u("Shape8=Ó"), u("Shape9=´")},
+         "meñique izquierdo (mayúsculas), anular derecho (Ó), meñique derecho (acento)");
+    fila("É: May gana al acento", u'É', {u("Shape3=É"), "Shape9=My"},
+         "corazón izquierdo (É), meñique derecho (mayúsculas)");
+    fila("espacio", u' ', {"Shape5=sp"}, "pulgares (espacio)");
+    fila("5 en ambas manos", u'5', {"Shape4=5", "Shape7N=5"},
+         "índice izquierdo (5), corazón derecho en el teclado numérico (5)");
+    fila("Intro solo en el teclado numérico", QChar(13), {"Shape9N=\r"},
+         "meñique derecho en el teclado numérico (Intro)");
+    fila("menos", u'-', {"Shape9=-", "Shape9N=-"},
+         "meñique derecho (-), meñique derecho en el teclado numérico (-)");
+    fila("sin dedo", u'+', {"Shape9N=+"}, "meñique derecho en el teclado numérico (+)");
+    fila("asterisco", u'*', {"Shape8N=*"}, "anular derecho en el teclado numérico (*)");
+    fila("NUL", QChar(0), {}, "");
+    fila("Ç", u'Ç', {}, "");
 }
 
 void TestGuias::circulos() {
     QFETCH(QChar, caracter);
     QFETCH(QStringList, marcas);
+    QFETCH(QString, lectura);
     TfManos m;
     m.MarcarDedo(u'x', true); // whatever was shown before goes away
     m.MarcarDedo(caracter, true);
@@ -334,6 +346,8 @@ void TestGuias::circulos() {
         QCOMPARE(m.ColorCirculo(i), ColorDedo(Circulos()[i].dedo));
     for (int i = 0; i < NumCirculos; ++i)
         if (!m.CirculoVisible(i)) QVERIFY(m.TextoEtiqueta(i).isEmpty());
+    QCOMPARE(m.accessibleDescription(),
+             lectura.isEmpty() ? QString() : QStringLiteral("Dedos marcados: ") + lectura);
 }
 
 void TestGuias::circulosSinColores() {
@@ -445,6 +459,16 @@ void TestGuias::cerrarConLaX() {
     QTest::mouseClick(guia->PanelCerrar, Qt::LeftButton, {}, QPoint(8, 8));
     QVERIFY(!guia->isVisible());
     QCOMPARE(cerrado.count(), 1);
+
+    // A screen reader reads the box as the button "Cerrar" and closes the window with it.
+    guia->show();
+    QAccessibleInterface *caja = QAccessible::queryAccessibleInterface(guia->PanelCerrar);
+    QVERIFY(caja && caja->actionInterface());
+    QCOMPARE(caja->role(), QAccessible::Button);
+    QCOMPARE(caja->text(QAccessible::Name), QStringLiteral("Cerrar"));
+    caja->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!guia->isVisible());
+    QCOMPARE(cerrado.count(), 2);
 }
 
 void TestGuias::teclasAlDestino_data() {

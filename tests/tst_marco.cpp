@@ -1,9 +1,12 @@
-// The main window's own frame: resize rules, hover, the engraved links and the about box.
+// The main window's own frame: resize rules, hover, the engraved links, the about box, and how a
+// screen reader reads the title strip and the engraved texts.
 #include "acerca.h"
 #include "form1.h"
 #include "fuentes.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +30,16 @@ void Mover(QWidget *w, QPoint p) {
     QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton,
                   Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// How many labels under `ventana` a screen reader reads as `texto`.
+int VecesLeido(QWidget *ventana, const QString &texto) {
+    int veces = 0;
+    for (QLabel *l : ventana->findChildren<QLabel *>()) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(l);
+        if (i && !i->state().invisible && i->text(QAccessible::Name) == texto) ++veces;
+    }
+    return veces;
 }
 
 } // namespace
@@ -61,6 +74,9 @@ class TstMarco : public QObject {
     void resaltadoEstricto();
     void enlacesGrabados();
     void acercaDeRepiteLaDireccion();
+    void tiraParaUnLector_data();
+    void tiraParaUnLector();
+    void textosGrabadosSeLeenUnaVez();
 
   private:
     TForm1 *f = nullptr;
@@ -173,6 +189,84 @@ void TstMarco::acercaDeRepiteLaDireccion() {
     acerca.show();
     QCOMPARE(acerca.Label2->text(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(urls.size(), 2, 5000);
+}
+
+void TstMarco::tiraParaUnLector_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<int>("rol");
+    QTest::addColumn<QString>("efecto"); // the menu it pops up, or what else the press does
+    const int menu = QAccessible::ButtonMenu, boton = QAccessible::Button;
+    QTest::newRow("Usuarios") << "Usuarios" << menu << "mnuUsuario";
+    QTest::newRow("Lecciones") << "Lecciones" << menu << "mnuLecciones";
+    QTest::newRow("Juegos") << "Juegos" << menu << "mnuJuegos";
+    QTest::newRow("Opciones") << "Opciones" << menu << "mnuOpciones";
+    QTest::newRow("Pack de Lecciones") << "Pack de Lecciones" << menu << "mnuCurso";
+    QTest::newRow("Exámenes") << "Exámenes" << menu << "mnuExamenes";
+    QTest::newRow("Ayuda") << "Ayuda" << menu << "mnuAyuda";
+    QTest::newRow("PAUSA") << "PAUSA" << boton << "pausa";
+    QTest::newRow("Minimizar") << "Minimizar" << boton << "minimiza";
+    QTest::newRow("Cerrar") << "Cerrar" << boton << "cierra";
+}
+
+// Every label of the title strip reads as a button a screen reader can press, and the press
+// does what a click does: those named after a menu pop it up.
+void TstMarco::tiraParaUnLector() {
+    QFETCH(QString, nombre);
+    QFETCH(int, rol);
+    QFETCH(QString, efecto);
+    QLabel *etiqueta = nullptr;
+    for (QLabel *l : f->ShapeTitulo->findChildren<QLabel *>())
+        if (l->accessibleName() == nombre) etiqueta = l;
+    QVERIFY(etiqueta);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(etiqueta);
+    QVERIFY(i && i->actionInterface());
+    QCOMPARE(int(i->role()), rol);
+    QCOMPARE(i->text(QAccessible::Name), nombre);
+    QCOMPARE(i->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+
+    // The pop-up is read while it is open, then closed.
+    QStringList leido;
+    QTimer sonda;
+    connect(&sonda, &QTimer::timeout, [&] {
+        if (!f->PopupMenu1.isVisible()) return;
+        for (QAction *a : f->PopupMenu1.actions())
+            leido << a->text();
+        f->PopupMenu1.close();
+    });
+    sonda.start(10);
+    QVERIFY(!f->TimerPPM.isActive());
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Nothing happens before the screen reader has its answer.
+    QVERIFY(leido.isEmpty() && !f->PopupMenu1.isVisible() && f->isVisible());
+    if (efecto.startsWith(u"mnu")) {
+        const auto *submenu = f->MainMenu1.findChild<QMenu *>(efecto);
+        QVERIFY(submenu);
+        QStringList esperado;
+        for (const QAction *a : submenu->actions())
+            esperado << a->text();
+        QTRY_COMPARE(leido, esperado);
+    } else if (efecto == u"pausa") {
+        QTRY_VERIFY(f->TimerPPM.isActive()); // runs once the pause message is closed
+    } else if (efecto == u"minimiza") {
+        QTRY_VERIFY(f->isMinimized());
+    } else {
+        QTRY_VERIFY(!f->isVisible());
+    }
+}
+
+// The engraved texts are drawn twice, a pixel apart; a screen reader reads each once. The main
+// window itself reads as a window.
+void TstMarco::textosGrabadosSeLeenUnaVez() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), QAccessible::Window);
+    for (const QLabel *l : {f->Label9, f->LabelWeb1, f->LabelCorreo1})
+        QCOMPARE(VecesLeido(f, l->text()), 1);
+    TFAcercahttp acerca;
+    acerca.Sonar = [](const QString &) {};
+    acerca.AbrirEnlace = [](const QUrl &) {};
+    acerca.show();
+    QCOMPARE(VecesLeido(&acerca, QStringLiteral("Velotip, curso de mecanografía")), 1);
+    QCOMPARE(VecesLeido(&acerca, QString(VELOTIP_CORREO_PRUEBA)), 1);
 }
 
 QTEST_MAIN(TstMarco)

@@ -489,9 +489,14 @@ void TstMensajes::aceptarSePulsaDesdeUnLectorDePantalla() {
     QCOMPARE(boton->role(), QAccessible::Button);
     QCOMPARE(boton->text(QAccessible::Name), QString("Aceptar"));
     QVERIFY(boton->actionInterface());
+    QCOMPARE(boton->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
     QSignalSpy pulsada(dialogo->ImgOK, &ImagenPulsable::pulsada);
     boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(pulsada.count(), 1);
+    // The press comes after the screen reader has had its answer.
+    QCOMPARE(pulsada.count(), 0);
+    QTRY_COMPARE(pulsada.count(), 1);
+    QVERIFY(!dialogo->isVisible());
 }
 
 QTEST_MAIN(TstMensajes)

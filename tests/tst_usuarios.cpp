@@ -6,6 +6,7 @@
 #include "mensajes.h"
 #include "usuarios.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -128,6 +129,8 @@ class TstUsuarios : public QObject {
     void dialogoComprueba_data();
     void dialogoComprueba();
     void dialogoTeclasYSubrayado();
+    void botonesParaUnLector_data();
+    void botonesParaUnLector();
 
     // Through the main window.
     void guardarPreguntaSoloLaPrimeraVez();
@@ -390,6 +393,37 @@ void TstUsuarios::dialogoTeclasYSubrayado() {
                       Qt::NoModifier);
     QApplication::sendEvent(dialogo.LabelAceptar, &fuera);
     QVERIFY(!dialogo.LabelAceptar->font().underline());
+}
+
+void TstUsuarios::botonesParaUnLector_data() {
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("resultado");
+    QTest::newRow("Aceptar") << "Aceptar" << int(QDialog::Accepted);
+    QTest::newRow("Cancelar") << "Cancelar" << int(QDialog::Rejected);
+}
+
+// A screen reader reads the pictures of the dialog as buttons, by name, and presses them.
+void TstUsuarios::botonesParaUnLector() {
+    QFETCH(QString, boton);
+    QFETCH(int, resultado);
+    const QString ruta = Ruta("lector.ini");
+    QFile::remove(ruta);
+    TFUsuarios dialogo;
+    dialogo.Archivo = TArchivoProgreso(ruta);
+    dialogo.Modo = modoGuardar;
+    QAccessibleInterface *imagen = QAccessible::queryAccessibleInterface(
+        boton == u"Aceptar" ? dialogo.ImgAceptar : dialogo.ImgCancelar);
+    QVERIFY(imagen && imagen->actionInterface());
+    QCOMPARE(imagen->role(), QAccessible::Button);
+    QCOMPARE(imagen->text(QAccessible::Name), boton);
+    QCOMPARE(imagen->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    QTimer::singleShot(50, &dialogo, [&] {
+        dialogo.CBUsuarios->setEditText(QStringLiteral("Luis"));
+        imagen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    QTimer::singleShot(5000, &dialogo, [&] { dialogo.done(-1); }); // the press did nothing
+    QCOMPARE(dialogo.exec(), resultado);
 }
 
 TForm1 *TstUsuarios::NuevaVentana(const QString &ruta) {

@@ -1,5 +1,6 @@
 #include "acerca.h"
 
+#include "accesible.h"
 #include "cursores.h"
 #include "fuentes.h"
 #include "marco.h"
@@ -24,8 +25,9 @@ namespace velotip {
 
 namespace {
 
-QLabel *Texto(QWidget *padre, const QString &t, const QFont &f, QColor c, QPoint pos) {
-    auto *l = new QLabel(padre);
+template <class Clase = QLabel>
+Clase *Texto(QWidget *padre, const QString &t, const QFont &f, QColor c, QPoint pos) {
+    auto *l = new Clase(padre);
     l->setTextFormat(Qt::PlainText);
     l->setFont(f);
     QPalette p = l->palette();
@@ -136,11 +138,13 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     const QColor gris(128, 128, 128);
     auto *inferior = new QWidget(this);
     inferior->setGeometry(0, 392 - 14, 745, 14);
+    // Each text of the strip is drawn twice, a pixel apart, for an engraved look.
     Texto(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace, Qt::white, {16, 0});
-    Texto(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace, gris, {17, 1});
-    LabelCorreo2 = Texto(inferior, correo, enlace, Qt::white, {311, 1});
+    Texto<TEtiquetaSombra>(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace, gris,
+                           {17, 1});
+    LabelCorreo2 = Texto<TEtiquetaSombra>(inferior, correo, enlace, Qt::white, {311, 1});
     LabelCorreo1 = Texto(inferior, correo, enlace, gris, {313, 2});
-    LabelWeb2 = Texto(inferior, web, enlace, Qt::white, {559, 0});
+    LabelWeb2 = Texto<TEtiquetaSombra>(inferior, web, enlace, Qt::white, {559, 0});
     LabelWeb1 = Texto(inferior, web, enlace, gris, {561, 1});
 
     for (QWidget *w :

@@ -56,9 +56,10 @@ namespace {
 
 const QString Version = QStringLiteral("v6.6.3.1");
 
-QLabel *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
-                 Qt::TextFormat formato = Qt::PlainText) {
-    auto *l = new QLabel(padre);
+template <class Clase = QLabel>
+Clase *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
+                Qt::TextFormat formato = Qt::PlainText) {
+    auto *l = new Clase(padre);
     l->setTextFormat(formato);
     l->setFont(fuente);
     QPalette p = l->palette();
@@ -374,10 +375,11 @@ void TForm1::CrearControles() {
     const QColor gris(128, 128, 128);
     Label9 = Etiqueta(PanelInferior, QStringLiteral("Velotip, curso de mecanografía"), fuenteEnlace,
                       Qt::white);
-    Label12 = Etiqueta(PanelInferior, Label9->text(), fuenteEnlace, gris);
-    LabelWeb2 = Etiqueta(PanelInferior, QString(), fuenteEnlace, Qt::white);
+    // Each text of the strip is drawn twice, a pixel apart, for an engraved look.
+    Label12 = Etiqueta<TEtiquetaSombra>(PanelInferior, Label9->text(), fuenteEnlace, gris);
+    LabelWeb2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
     LabelWeb1 = Etiqueta(PanelInferior, QString(), fuenteEnlace, gris);
-    LabelCorreo2 = Etiqueta(PanelInferior, QString(), fuenteEnlace, Qt::white);
+    LabelCorreo2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
     LabelCorreo1 = Etiqueta(PanelInferior, QString(), fuenteEnlace, gris);
     Label9->move(10, 0);
     Label12->move(11, 1);
@@ -410,9 +412,15 @@ void TForm1::CrearControles() {
     LabelReloj->setAccessibleDescription(QStringLiteral("Hora"));
     LabelMinimizar->setAccessibleName(QStringLiteral("Minimizar"));
     LabelCerrar->setAccessibleName(QStringLiteral("Cerrar"));
+    // The title labels read as buttons named without the "> " drawn before them; those that
+    // pop up a menu as menu buttons.
     for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuJuegos, LabelmnuOpciones,
-                         LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda})
+                         LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda}) {
+        l->RolAccesible = QAccessible::ButtonMenu;
         l->setAccessibleDescription(QStringLiteral("Menú"));
+    }
+    for (TEtiqueta *l : etiquetas)
+        l->setAccessibleName(l->text().mid(QStringLiteral("> ").size()));
     LabelmnuPausa->setAccessibleDescription(QStringLiteral("Pausa"));
     LabelWeb1->setAccessibleDescription(QStringLiteral("Enlace"));
     LabelCorreo1->setAccessibleDescription(QStringLiteral("Escribir un correo"));

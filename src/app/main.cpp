@@ -1,3 +1,4 @@
+#include "accesible.h"
 #include "form1.h"
 #include "fuentes.h"
 #include "splash.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("6.6.3.1"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
     velotip::AplicarSustitucionesFuentes();
+    velotip::InstalarLecturaAccesible();
 
     // The splash is on screen before the windows are built, so the learner sees the program
     // at once; the windows (the main one with lesson 1 loaded first) are all ready long before

@@ -3,7 +3,6 @@
 
 #include "cursores.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -214,32 +213,7 @@ bool DentroDeImagen(QPoint pos, QSize tam) {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// A screen reader sees a picture button as a button it can press.
-class TAccesibleImagenPulsable : public QAccessibleWidget {
-  public:
-    explicit TAccesibleImagenPulsable(QWidget *w) : QAccessibleWidget(w, QAccessible::Button) {}
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &accion) override {
-        if (accion == pressAction()) emit static_cast<ImagenPulsable *>(widget())->pulsada();
-    }
-};
-
-QAccessibleInterface *FabricaAccesible(const QString &clase, QObject *objeto) {
-    if (clase == QLatin1String("velotip::ImagenPulsable") && objeto && objeto->isWidgetType())
-        return new TAccesibleImagenPulsable(static_cast<QWidget *>(objeto));
-    return nullptr;
-}
-
-} // namespace
-
 ImagenPulsable::ImagenPulsable(QWidget *padre) : QLabel(padre) {
-    static const bool registrada = [] {
-        QAccessible::installFactory(FabricaAccesible);
-        return true;
-    }();
-    (void)registrada;
     setMouseTracking(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

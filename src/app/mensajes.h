@@ -3,6 +3,8 @@
 // The program's own message windows: every warning, error and notice, and the
 // one yes/no/cancel question, go through here instead of the system's message box.
 
+#include "accesible.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -63,11 +65,13 @@ int AltoLineaEtiqueta(const QFont &fuente);
 // picture count as outside, as does anything at or past its width or height.
 bool DentroDeImagen(QPoint pos, QSize tam);
 
-// A picture that acts as a button: reports clicks and every pointer move over it.
-class ImagenPulsable : public QLabel {
+// A picture that acts as a button: reports clicks and every pointer move over it. A screen
+// reader reads it as a button, named by its accessible name, and can press it.
+class ImagenPulsable : public QLabel, public TPulsable {
     Q_OBJECT
   public:
     explicit ImagenPulsable(QWidget *padre = nullptr);
+    void Pulsar() override { emit pulsada(); }
 
   signals:
     void pulsada();

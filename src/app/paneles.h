@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accesible.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
@@ -39,12 +41,16 @@ class TShape : public QWidget {
     void paintEvent(QPaintEvent *) override;
 };
 
-// A label that reports clicks and hover, for the menu labels of the title strip.
-class TEtiqueta : public QLabel {
+// A label that reports clicks and hover, for the labels of the title strip. A screen reader
+// reads it as a button (a menu button for those that pop up a menu) and can press it.
+class TEtiqueta : public QLabel, public TPulsable {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit TEtiqueta(QWidget *padre = nullptr) : QLabel(padre) {}
+    // The text is set once the label is whole, so that a screen reader meets it as a button.
+    TEtiqueta(const QString &texto, QWidget *padre) : QLabel(padre) { setText(texto); }
     bool Resaltable = false; // bold while the pointer is strictly inside
+    void Pulsar() override { emit clicked(); }
 
   signals:
     void clicked();

@@ -243,6 +243,8 @@ TFJuegoAgua::TFJuegoAgua(QWidget *padre) : TVentanaJuego(padre) {
                              {TReglasAgua::Izquierdas[c], -TReglasAgua::AltoGrupo,
                               TReglasAgua::AnchoGrupo, TReglasAgua::AltoGrupo},
                              Qt::AlignCenter);
+    for (QLabel *grupo : Labels)
+        grupo->setAccessibleDescription(QStringLiteral("Grupo"));
 
     // The water lies over the groups, so a group sinks into it.
     PanelAgua = new TPanelBisel(PanelJuego, Qt::white, false);
@@ -255,6 +257,7 @@ TFJuegoAgua::TFJuegoAgua(QWidget *padre) : TVentanaJuego(padre) {
     ImgJuegoTerminado->setPixmap(
         DibujoSvg(QStringLiteral(":/pictures/juego_terminado.svg"), {150, 60}));
     ImgJuegoTerminado->setGeometry(212, 101, 150, 60);
+    ImgJuegoTerminado->setAccessibleName(QStringLiteral("Juego terminado"));
     ImgJuegoTerminado->hide();
 
     Panel1 = new TPanelBisel(this, ColorPlata, true);
@@ -268,6 +271,9 @@ TFJuegoAgua::TFJuegoAgua(QWidget *padre) : TVentanaJuego(padre) {
                       {10, 28, 160, 20});
     LabelErrores =
         Etiqueta(Panel1, QStringLiteral("0"), fuenteCuenta, ColorRojo, {172, 28, 40, 20});
+    // The counts are bare numbers: a screen reader says what each one counts.
+    LabelPuntos->setAccessibleDescription(QStringLiteral("Nº de grupos escritos"));
+    LabelErrores->setAccessibleDescription(QStringLiteral("Nº de grupos perdidos"));
 
     BtnComenzar = new QPushButton(QStringLiteral("Comenzar (ENTER)"), Panel1);
     BtnComenzar->setGeometry(10, 56, 190, 30);

@@ -145,6 +145,7 @@ TFLetraEscurridiza::TFLetraEscurridiza(QWidget *padre) : TVentanaLetra(padre) {
     LabelMax = Etiqueta(this, Reglas.TextoMax, fuentePuntos, ColorMarino, {232, 176, 380, 17});
 
     LabelLetra = Etiqueta(this, QString(), FuenteLetra(), ColorAzul, {0, 0, 0, 0}, Qt::AlignCenter);
+    LabelLetra->setAccessibleDescription(QStringLiteral("Letra"));
 
     Panel1 = new TPanelBisel(this, ColorAmarillo, true);
     Panel1->setGeometry(0, altoJuego, TReglasEscurridiza::AnchoCliente,

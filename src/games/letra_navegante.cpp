@@ -141,6 +141,7 @@ TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaLetra(padre) {
     StaticText1 =
         Etiqueta(this, QString(), FuenteFila(), ColorAzul,
                  {575, 0, 42, QFontMetrics(FuenteFila()).height()}, Qt::AlignRight | Qt::AlignTop);
+    StaticText1->setAccessibleDescription(QStringLiteral("Letras"));
 
     const QFont fuentePuntos = Fuente(QStringLiteral("Comic Sans MS"), 13);
     LabelPuntuacion =

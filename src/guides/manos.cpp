@@ -87,6 +87,35 @@ QList<TMarca> CirculosDe(QChar c) {
     return lista;
 }
 
+QString DescripcionDedos(const QList<TMarca> &marcas) {
+    if (marcas.isEmpty()) return {};
+    static constexpr const char16_t *kDedos[] = {u"meñique", u"anular", u"corazón", u"índice",
+                                                 u"pulgar"};
+    QStringList partes;
+    for (const TMarca &m : marcas) {
+        const TDatosCirculo &circulo = kCirculos[m.Circulo];
+        QString dedo;
+        if (m.Circulo == kPulgares)
+            dedo = QStringLiteral("pulgares");
+        else
+            dedo =
+                QString::fromUtf16(kDedos[int(circulo.dedo)]) +
+                (m.Circulo < kPulgares ? QStringLiteral(" izquierdo") : QStringLiteral(" derecho"));
+        if (circulo.Numerico) dedo += QStringLiteral(" en el teclado numérico");
+        QString tecla = m.Texto;
+        if (tecla == QLatin1String("sp"))
+            tecla = QStringLiteral("espacio");
+        else if (tecla == QLatin1String("My"))
+            tecla = QStringLiteral("mayúsculas");
+        else if (tecla == u"´")
+            tecla = QStringLiteral("acento");
+        else if (tecla == u"\r")
+            tecla = QStringLiteral("Intro");
+        partes << dedo + QStringLiteral(" (") + tecla + u')';
+    }
+    return QStringLiteral("Dedos marcados: ") + partes.join(QStringLiteral(", "));
+}
+
 // ---------------------------------------------------------------------------
 
 TfManos::TfManos(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Manos"), kCliente) {
@@ -154,15 +183,13 @@ void TfManos::ColorearDedos(bool colorines) {
 void TfManos::MarcarDedo(QChar c, bool colorines) {
     PanelManos->show();
     ColorearDedos(colorines);
-    QStringList marcas;
-    for (const TMarca &m : CirculosDe(c)) {
+    const QList<TMarca> marcas = CirculosDe(c);
+    for (const TMarca &m : marcas) {
         Figuras[m.Circulo]->show();
         PonerEtiqueta(m.Circulo, m.Texto);
-        marcas << m.Texto;
     }
     // What a screen reader says of the hands: the fingers marked for the next key.
-    setAccessibleDescription(
-        marcas.isEmpty() ? QString() : QStringLiteral("Dedos marcados: ") + marcas.join(u' '));
+    setAccessibleDescription(DescripcionDedos(marcas));
 }
 
 void TfManos::ModoManoDerecha(bool activo) {

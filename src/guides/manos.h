@@ -40,6 +40,11 @@ struct TMarca {
 // Shift for a capital letter (these last ones win over a label already written).
 QList<TMarca> CirculosDe(QChar c);
 
+// What a screen reader says of the hands for these circles: "Dedos marcados: " and, for each
+// circle, the finger and what it presses: "índice izquierdo (f)", "pulgares (espacio)",
+// "meñique derecho (mayúsculas)". Empty when there is no circle.
+QString DescripcionDedos(const QList<TMarca> &marcas);
+
 // Two hands seen from above in a small tool window, with a circle on the fingertip that types
 // the next character. In the numeric-keypad pack only the right hand is shown.
 class TfManos : public TVentanaGuia {

@@ -86,7 +86,8 @@ void TDibujo::mousePressEvent(QMouseEvent *e) {
 
 // ---------------------------------------------------------------------------
 
-TCajaCerrar::TCajaCerrar(QWidget *padre) : QLabel(QStringLiteral("x"), padre) {
+TCajaCerrar::TCajaCerrar(QWidget *padre) : QLabel(padre) {
+    setText(QStringLiteral("x"));
     setAlignment(Qt::AlignCenter);
     setCursor(CursorApuntando());
     setAccessibleName(QStringLiteral("Cerrar"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accesible.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPoint>
@@ -63,11 +65,13 @@ class TDibujo : public QWidget {
     QSvgRenderer *svg;
 };
 
-// The "x" of the caption strip: reports a click released inside it.
-class TCajaCerrar : public QLabel {
+// The "x" of the caption strip: reports a click released inside it. A screen reader reads it
+// as the button "Cerrar" and can press it.
+class TCajaCerrar : public QLabel, public TPulsable {
     Q_OBJECT
   public:
     explicit TCajaCerrar(QWidget *padre);
+    void Pulsar() override { emit pulsada(); }
 
   signals:
     void pulsada();

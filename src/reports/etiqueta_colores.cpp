@@ -261,6 +261,18 @@ QList<TOrdenEtiqueta> AnalizarTextoEtiquetas(const QString &texto) {
     return ordenes;
 }
 
+QString TextoSinEtiquetas(const QString &texto) {
+    QString legible;
+    for (const TOrdenEtiqueta &orden : AnalizarTextoEtiquetas(texto)) {
+        if (orden.Tipo == TOrdenEtiqueta::Texto)
+            legible += orden.Letras;
+        else if (orden.Tipo == TOrdenEtiqueta::Salto)
+            legible += u'\n';
+    }
+    if (legible.endsWith(u'\n')) legible.chop(1);
+    return legible;
+}
+
 QList<TTrozoDibujado> DisponerTextoColores(const QString &texto, const QRect &rect,
                                            const QFont &fuente, const QColor &color,
                                            const QPaintDevice *dispositivo) {

@@ -41,6 +41,10 @@ struct TOrdenEtiqueta {
 // The steps of `texto`; ignored tags leave no step.
 QList<TOrdenEtiqueta> AnalizarTextoEtiquetas(const QString &texto);
 
+// What `texto` says, for a screen reader: its characters in order, a line break for each "</>"
+// but a last one, the tags left out.
+QString TextoSinEtiquetas(const QString &texto);
+
 // The colour a colour tag names, given the value after "C:". "$" and hexadecimal digits give
 // the colour with red in the lowest byte; anything else is looked up as "cl" + value among the
 // colour names, regardless of case. The system colour names give the application palette's

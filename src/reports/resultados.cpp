@@ -1,4 +1,5 @@
 #include "resultados.h"
+#include "accesible.h"
 #include "dibujos.h"
 
 #include "cursores.h"
@@ -62,11 +63,15 @@ void PonerColorTexto(QWidget *w, const QColor &color) {
     w->setPalette(paleta);
 }
 
-// A label that runs `alPulsar` when it is clicked (pressed and released over it).
-class EtiquetaPulsable : public QLabel {
+// A label that runs `alPulsar` when it is clicked (pressed and released over it). A screen
+// reader reads it as a link it can follow.
+class EtiquetaPulsable : public QLabel, public TPulsable {
   public:
-    using QLabel::QLabel;
+    explicit EtiquetaPulsable(QWidget *padre) : QLabel(padre) { RolAccesible = QAccessible::Link; }
     std::function<void()> alPulsar;
+    void Pulsar() override {
+        if (alPulsar) alPulsar();
+    }
 
   protected:
     void mousePressEvent(QMouseEvent *evento) override {
@@ -274,7 +279,7 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
 
     // The white highlight goes first so that the grey text, the one that takes the clicks,
     // lies on top of it.
-    LabelWeb2 = new QLabel(Panel3);
+    LabelWeb2 = new TEtiquetaSombra(Panel3);
     LabelWeb2->setObjectName(QStringLiteral("LabelWeb2"));
     PonerColorTexto(LabelWeb2, Qt::white);
 

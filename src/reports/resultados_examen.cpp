@@ -337,6 +337,7 @@ TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
     Boton->setGeometry(QRect(kPosBoton, kBoton));
     Boton->setPixmap(ImgSin);
     Boton->setCursor(CursorApuntando());
+    Boton->setAccessibleName(QStringLiteral("Aceptar"));
 
     // The close button lights up under the pointer and goes out as soon as the pointer moves
     // over the rest of the panel.
@@ -376,6 +377,7 @@ void TFResultadosExamen::Rellenar(const QString &original, const QString &escrit
     LabelEscrito->resize(LabelACopiar->size().expandedTo(
         TamanoTextoColores(escrito, LabelEscrito->font(), LabelEscrito)));
     LabelEscrito->setText(escrito);
+    LabelEscrito->setAccessibleName(TextoSinEtiquetas(escrito));
 
     LabelPPM->setText(ppm);
     LabelNErrores->setText(errores);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accesible.h"
 #include "archivo_progreso.h"
 
 #include <QDialog>
@@ -11,12 +12,16 @@ namespace velotip {
 
 enum TModoUsuarios { modoGuardar, modoAbrir };
 
-// A label that acts as a button and is underlined while the pointer is over it.
-class TEtiquetaBoton : public QLabel {
+// A label or a picture that acts as a button and is underlined while the pointer is over it.
+// A screen reader reads it as a button and can press it.
+class TEtiquetaBoton : public QLabel, public TPulsable {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit TEtiquetaBoton(QWidget *padre = nullptr) : QLabel(padre) {}
+    // The text is set once the label is whole, so that a screen reader meets it as a button.
+    TEtiquetaBoton(const QString &texto, QWidget *padre) : QLabel(padre) { setText(texto); }
     bool Subrayable = false;
+    void Pulsar() override { emit clicked(); }
 
   signals:
     void clicked();

@@ -36,11 +36,20 @@ def normalizar(texto):
     return " ".join(texto.split())
 
 
-def lineas_leccion(fuentes, leccion, pack=0):
-    """The lines of a lesson of the built-in course as the practice takes them (blank ones out)."""
-    ruta = os.path.join(fuentes, "resources", "course", f"pack{pack}", f"ejercicio_{leccion:02d}.txt")
+def lineas_texto(ruta):
+    """The lines of a built-in text as the practice takes them (blank ones out)."""
     with open(ruta, encoding="utf-8") as f:
         return [l.strip().replace("\t", " ") for l in f.read().splitlines() if l.strip()]
+
+
+def lineas_leccion(fuentes, leccion, pack=0):
+    return lineas_texto(os.path.join(fuentes, "resources", "course", f"pack{pack}",
+                                     f"ejercicio_{leccion:02d}.txt"))
+
+
+def lineas_examen(fuentes, examen):
+    return lineas_texto(os.path.join(fuentes, "resources", "course", "examenes",
+                                     f"examen_{examen}.txt"))
 
 
 def linea_curso(fuentes, leccion, n):
@@ -131,23 +140,33 @@ class Sesion:
         return {"aciertos": int(aciertos[1]), "pct_aciertos": int(aciertos[2]),
                 "errores": int(errores[1]), "linea": int(linea[1]), "lineas": int(linea[2])}
 
-    def siguiente_tecla(self, fuentes):
-        """The character the practice waits for. The screen reader cannot tell where in the row
-        to copy the learner is (the arrow says nothing), so it is worked out
-        from what it can read: the lesson, the line number and the hits, against the course text."""
+    def posicion(self, fuentes):
+        """The line of the lesson being typed and the place in it of the character the practice
+        waits for. It is worked out from what a screen reader reads of the window (the lesson,
+        the line number and the hits) against the course text, as if every key so far was right."""
         leccion = int(re.fullmatch(r"Lección (\d+)", self.etiqueta("Lección "))[1])
         lineas = lineas_leccion(fuentes, leccion)
         st = self.estadisticas()
         n = max(st["linea"], 1)
         pos = st["aciertos"] - sum(len(l) for l in lineas[:n - 1])
         assert 0 <= pos < len(lineas[n - 1]), (st, pos)
-        return lineas[n - 1][pos]
+        return lineas[n - 1], pos
+
+    def siguiente_tecla(self, fuentes):
+        """The character the practice waits for (the arrow under the row says it too; this is
+        worked out independently, from the course text)."""
+        linea, pos = self.posicion(fuentes)
+        return linea[pos]
 
     def esperar_estadisticas(self, que, **esperado):
         def cumple():
             e = self.estadisticas()
             return e if all(e[k] == v for k, v in esperado.items()) else None
         return self.lector.esperar(cumple, PLAZO, f"{que}: estadísticas {esperado}")
+
+    def ventana(self, titulo):
+        """The shown window of the program with that title, or None."""
+        return next((v for v in self.app().hijos() if v.nombre == titulo and v.visible), None)
 
     def dialogos(self):
         """The shown dialogs of the program, each with its texts as a screen reader reads them."""
@@ -169,21 +188,32 @@ class Sesion:
 
     # ---- the user's hand ------------------------------------------------------------------
 
-    def clic_en(self, nodo):
-        """Clicks the middle of a control of the main window where the user sees it."""
+    def clic_en(self, nodo, en_principal=True):
+        """Clicks the middle of a control where the user sees it: a control of the main window,
+        or (en_principal false) of a dialog the window manager placed."""
         x, y, ancho, alto = nodo.extension()
         if ancho <= 0 or alto <= 0:
             raise AssertionError(f"{nodo!r} no tiene tamaño en pantalla")
-        # The accessibility bus gives the positions the program believes. The main window moves
-        # itself once shown and the program may not learn where the window manager really put
-        # it, so the click goes where the X server shows the window.
-        px, py, _, _ = self.principal().extension()
-        rx, ry = self.esc.posicion_ventana("Velotip v6")
-        self.esc.clic(x + ancho // 2 + (rx - px), y + alto // 2 + (ry - py))
+        if en_principal:
+            # The accessibility bus gives the positions the program believes. The main window
+            # moves itself once shown and the program may not learn where the window manager
+            # really put it, so the click goes where the X server shows the window. (A dialog
+            # is placed by the window manager, which tells the program.)
+            px, py, _, _ = self.principal().extension()
+            rx, ry = self.esc.posicion_ventana("Velotip v6")
+            x, y = x + rx - px, y + ry - py
+        self.esc.clic(x + ancho // 2, y + alto // 2)
 
-    def clic_etiqueta(self, nombre):
-        nodo = next(n for n in self.nodos_principal() if n.rol == "label" and n.nombre == nombre)
-        self.clic_en(nodo)
+    def boton(self, nombre, ventana=None):
+        """The shown button called `nombre` in `ventana` (the main window when None)."""
+        nodos = self.L.recorrer(ventana) if ventana else self.nodos_principal()
+        hallados = [n for n in nodos if n.rol == "push button" and n.nombre == nombre and n.visible]
+        if not hallados:
+            raise LookupError(f"no hay ningún botón {nombre!r} a la vista")
+        return hallados[0]
+
+    def clic_boton(self, nombre):
+        self.clic_en(self.boton(nombre))
 
     def menu_emergente(self):
         """The pop-up menu on screen. Pop-ups are not among the application's windows on the
@@ -197,11 +227,15 @@ class Sesion:
                 return nodo if nodo.visible else None
         return None
 
-    def abrir_menu(self, etiqueta):
-        """Clicks a label of the title strip and returns its pop-up menu as announced:
-        a list of (role, name, checked, enabled) for the menu and its items."""
+    def abrir_menu(self, etiqueta, por_lector=False):
+        """Clicks a menu button of the title strip (or presses it through its accessible action,
+        as a screen reader does) and returns its pop-up menu as announced: a list of
+        (role, name, checked, enabled) for the menu and its items."""
         marca = time.monotonic()
-        self.clic_etiqueta(etiqueta)
+        if por_lector:
+            self.boton(etiqueta).pulsar()
+        else:
+            self.clic_boton(etiqueta)
 
         def anunciado():
             for _, tipo, detalle, rol, _, foto, _ in self.lector.eventos_desde(marca):
@@ -337,7 +371,7 @@ def tecla_equivocada(s, fuentes):
     assert esperada != "x"
     s.esc.escribir("x")
     mensaje = s.lector.esperar(s.mensaje, PLAZO, "sale el mensaje de error")
-    assert mensaje == f'Error: Ha pulsado "x" Pulse "{esperada}"', mensaje
+    assert mensaje == f'Error: Ha pulsado "x" Pulse "{nombre_tecla(esperada)}"', mensaje
     s.esperar_estadisticas("tras la tecla equivocada", aciertos=antes["aciertos"],
                            errores=antes["errores"] + 1)
     assert s.escrito() == "", s.escrito()
@@ -363,7 +397,7 @@ def tecla_muerta(s, fuentes):
     assert s.escrito() == escrito_antes, s.escrito()
 
     # Lesson 19 asks for accented vowels: "Mañana empezaré ..."
-    s.abrir_menu("> Lecciones")
+    s.abrir_menu("Lecciones")
     s.elegir_en_menu("Lección 19")
     s.lector.esperar(lambda: s.etiqueta("Lección ") == "Lección 19", PLAZO, "se carga la lección 19")
     linea = linea_curso(fuentes, 19, 1)
@@ -392,6 +426,177 @@ def pausa(s, fuentes):
     s.esperar_estadisticas("tras la pausa", aciertos=antes["aciertos"] + 1, errores=antes["errores"])
 
 
+# The labels of the title strip, as a screen reader names them.
+TIRA_DE_TITULO = ("Usuarios", "Lecciones", "PAUSA", "Juegos", "Opciones", "Pack de Lecciones",
+                  "Exámenes", "Ayuda", "Minimizar", "Cerrar")
+
+
+def lectura_ventana(s, fuentes):
+    """A screen reader meets the main window as a frame, the title strip as buttons it can
+    press, and each engraved text of the link strip once."""
+    assert s.principal().rol == "frame", s.principal().rol
+    botones = {n.nombre: n for n in s.nodos_principal() if n.rol == "push button" and n.visible}
+    for nombre in TIRA_DE_TITULO:
+        assert nombre in botones, f"{nombre!r} no es un botón: {sorted(botones)}"
+        assert botones[nombre].pulsable(), f"{nombre!r}: acciones {botones[nombre].acciones()}"
+    # The link strip draws each text twice, a pixel apart; the copy is not read.
+    textos = [s.control("Enlace").nombre, s.control("Escribir un correo").nombre,
+              "Velotip, curso de mecanografía"]
+    leidos = [n.nombre for n in s.nodos_principal() if n.visible]
+    for texto in textos:
+        assert leidos.count(texto) == 1, f"{texto!r} se lee {leidos.count(texto)} veces"
+
+
+# The finger that types each letter on a Spanish keyboard, as the hands guide names it.
+DEDOS = {" ": "pulgares"}
+for _dedo, _letras in (("meñique izquierdo", "qaz"), ("anular izquierdo", "wsx"),
+                       ("corazón izquierdo", "edc"), ("índice izquierdo", "rtfgvb"),
+                       ("índice derecho", "yuhjnm"), ("corazón derecho", "ik"),
+                       ("anular derecho", "ol"), ("meñique derecho", "pñ")):
+    DEDOS.update(dict.fromkeys(_letras, _dedo))
+
+
+def nombre_tecla(c):
+    """A key as the program names it in its messages and guides."""
+    return "ESPACIO" if c == " " else c
+
+
+def guias(s, fuentes):
+    """The keyboard guide names the next key and the hands guide the finger that types it;
+    after the keys are typed both name the new next key."""
+    def leido():
+        vistas = {v.nombre: v.descripcion for v in s.app().hijos() if v.visible}
+        return vistas.get("Teclado"), vistas.get("Manos")
+
+    def esperado(c):
+        assert c in DEDOS, f"la siguiente tecla, {c!r}, no es una letra en minúscula ni el espacio"
+        return (f"Siguiente tecla: {nombre_tecla(c)}",
+                f"Dedos marcados: {DEDOS[c]} ({'espacio' if c == ' ' else c})")
+
+    linea, pos = s.posicion(fuentes)
+    s.lector.esperar(lambda: leido() == esperado(linea[pos]), PLAZO,
+                     f"las guías dicen {esperado(linea[pos])}")
+    # The run of this key, so that the next one differs.
+    fin = pos
+    while linea[fin] == linea[pos]:
+        fin += 1
+    assert fin < len(linea), f"la línea {linea!r} acaba en una racha de {linea[pos]!r}"
+    antes = s.estadisticas()
+    s.esc.escribir(linea[pos:fin])
+    s.esperar_estadisticas("tras la racha", aciertos=antes["aciertos"] + fin - pos)
+    s.lector.esperar(lambda: leido() == esperado(linea[fin]), PLAZO,
+                     f"las guías dicen {esperado(linea[fin])}")
+
+
+TITULO_JUEGO = "El juego de la letra navegante"
+
+
+def juego(s, fuentes):
+    """A game started from its menu entry and with its start button pressed as a screen reader
+    does: its letters and scores are read, a wrong and a right key count, Esc stops it and the
+    window's close box closes it; the practice is where it was."""
+    antes = s.estadisticas()
+    s.abrir_menu("Juegos")
+    s.elegir_en_menu("Juego de la letra navegante...")
+    ventana = s.lector.esperar(lambda: s.ventana(TITULO_JUEGO), PLAZO, "sale el juego")
+    s.lector.esperar(lambda: s.ventana(TITULO_JUEGO).activo, PLAZO, "el juego tiene el teclado")
+    s.boton("Comenzar (ENTER)", ventana).pulsar()
+
+    def nodos():
+        return [n for n in s.L.recorrer(s.ventana(TITULO_JUEGO)) if n.visible]
+
+    def puntos(que):
+        hallados = [normalizar(n.nombre) for n in nodos() if n.nombre.startswith(que)]
+        return hallados[0] if len(hallados) == 1 else None
+
+    letras = s.lector.esperar(
+        lambda: next((n.nombre for n in nodos() if n.descripcion == "Letras" and n.nombre), None),
+        PLAZO, "las letras navegan")
+    primera = letras[0]
+    otra = next(c for c in "qwerty" if c != primera)
+    s.esc.escribir(otra)
+    s.lector.esperar(lambda: puntos("Puntos negativos:") == "Puntos negativos: 1", PLAZO,
+                     "una letra que no es la primera cuenta en contra")
+    s.esc.escribir(primera)
+    s.lector.esperar(lambda: puntos("Puntos positivos:") == "Puntos positivos: 1", PLAZO,
+                     "la primera letra cuenta a favor")
+    assert puntos("Total:") == "Total: 0", puntos("Total:")
+    assert puntos("Puntación máxima alcanzada:") == "Puntación máxima alcanzada: 0"
+
+    s.esc.pulsar("Escape")  # Terminar partida
+    s.lector.esperar(lambda: s.boton("Comenzar (ENTER)", s.ventana(TITULO_JUEGO)), PLAZO,
+                     "Esc termina la partida")
+    s.esc.pulsar("alt+F4")  # the window manager's close
+    s.lector.esperar(lambda: s.ventana(TITULO_JUEGO) is None, PLAZO, "el juego se cierra")
+    s.lector.esperar(lambda: s.principal().activo, PLAZO, "la ventana principal vuelve a ser la activa")
+    assert s.estadisticas() == antes, (s.estadisticas(), antes)
+
+
+# Keys typed fast to the end of the exam: ones a Spanish keyboard has without a dead key.
+# Any other character of the text is typed as an "x", a wrong key (in an exam it advances).
+TECLAS_DIRECTAS = set("abcdefghijklmnopqrstuvwxyzñABCDEFGHIJKLMNOPQRSTUVWXYZÑ0123456789"
+                      " .,;:-\"'?!()")
+RETARDO_EXAMEN = 1  # ms between the keys of the fast part; the program takes them at its pace
+
+
+def examen(s, fuentes):
+    """A built-in exam from its menu: a wrong key is recorded and typing goes on to the end of
+    the text; the exam results show the figures, and their Aceptar closes them."""
+    lineas = lineas_examen(fuentes, 1)
+    s.abrir_menu("Exámenes")
+    s.elegir_en_menu("Realizar examen nº 1")
+    s.lector.esperar(lambda: s.etiqueta("Examen nº") == "Examen nº 1", PLAZO, "se carga el examen 1")
+    assert "Está realizando el examen nº 1" in s.contenido("Explicación")
+    s.lector.esperar(lambda: s.fila_a_copiar() and lineas[0].startswith(s.fila_a_copiar()),
+                     PLAZO, "la fila a copiar es el principio del examen")
+
+    palabra = lineas[0].split(" ")[0]
+    s.esc.escribir(palabra)
+    s.esperar_estadisticas("la primera palabra", aciertos=len(palabra), errores=0)
+    assert lineas[0][len(palabra)] != "x"
+    s.esc.escribir("x")  # takes the place of the space and counts as an error
+    s.esperar_estadisticas("una tecla equivocada", aciertos=len(palabra), errores=1)
+    s.lector.esperar(lambda: s.escrito() == palabra + "x", PLAZO, "la fila escrita sigue")
+    assert s.mensaje() == "", "un examen no se para a decir los errores"
+
+    resto = "".join(lineas)[len(palabra) + 1:]
+    tecleado = "".join(c if c in TECLAS_DIRECTAS else "x" for c in resto)
+    aciertos = len(palabra) + sum(a == b for a, b in zip(resto, tecleado))
+    errores = 1 + sum(a != b for a, b in zip(resto, tecleado))
+    s.esc.escribir(tecleado, retardo=RETARDO_EXAMEN)
+    # The keys wait in the program's queue: a few milliseconds each before the results show.
+    resultados = s.lector.esperar(lambda: s.ventana("Resultados del examen"),
+                                  PLAZO + len(tecleado) / 100, "salen los resultados del examen")
+    st = s.estadisticas()
+    assert (st["aciertos"], st["errores"]) == (aciertos, errores), (st, aciertos, errores)
+    assert s.mensaje() == "Ha finalizado. Examen nº 1", s.mensaje()
+
+    leidos = [normalizar(n.texto()) for n in s.L.recorrer(resultados) if n.visible]
+    for titulo in ("Texto original", "Texto escrito"):
+        assert titulo in leidos, leidos
+    assert any(t.startswith(lineas[0]) for t in leidos), "no se lee el texto del examen"
+    escrita = palabra + "x" + tecleado[:len(lineas[0]) - len(palabra) - 1]
+    assert any(t.startswith(escrita) for t in leidos), f"no se lee lo escrito, {escrita!r}"
+    cifras = {"PPM": r"PPM: (\d+)", "errores": r"Nº de errores: (\d+) \(\d+%\)",
+              "nota": r"Nota:? (\d+) \(sobre 100\)"}
+    valores = {}
+    for que, patron in cifras.items():
+        hallados = [m for m in (re.fullmatch(patron, t) for t in leidos) if m]
+        assert len(hallados) == 1, f"{que}: {hallados} en {leidos}"
+        valores[que] = int(hallados[0][1])
+    assert valores["errores"] == errores, (valores, errores)
+
+    s.clic_en(s.boton("Aceptar", resultados), en_principal=False)
+    s.lector.esperar(lambda: s.ventana("Resultados del examen") is None, PLAZO,
+                     "Aceptar cierra los resultados")
+    s.lector.esperar(lambda: s.principal().activo, PLAZO, "la ventana principal vuelve a ser la activa")
+    # The exam is over: the practice waits for a new text, and lesson 19 is taken up again.
+    s.lector.esperar(lambda: s.fila_a_copiar() == "", PLAZO, "la práctica se vacía")
+    s.abrir_menu("Lecciones")
+    s.elegir_en_menu("Lección 19")
+    s.lector.esperar(lambda: s.etiqueta("Lección ") == "Lección 19", PLAZO, "se carga la lección 19")
+
+
 OPCIONES_INICIALES = {
     "Con sonidos de teclas": True,
     "Diferenciar Mayúsculas de minúsculas": True,
@@ -405,8 +610,9 @@ OPCIONES_INICIALES = {
 
 
 def menu_opciones(s, fuentes):
-    """"> Opciones" pops up its menu with the current check marks, and a change shows."""
-    foto = s.abrir_menu("> Opciones")
+    """"> Opciones" pops up its menu with the current check marks, and a change shows; a screen
+    reader pops it up with the button's press action."""
+    foto = s.abrir_menu("Opciones")
     marcas = {nombre: marcado for rol, nombre, marcado, _ in foto if rol.endswith("menu item")}
     for opcion, marcada in OPCIONES_INICIALES.items():
         assert opcion in marcas, f"falta {opcion!r} en {sorted(marcas)}"
@@ -418,7 +624,7 @@ def menu_opciones(s, fuentes):
     s.elegir_en_menu("Ver línea siguiente")
     s.lector.esperar(lambda: s.contenido("Línea siguiente") and siguiente.startswith(s.contenido("Línea siguiente")),
                      PLAZO, "se ve la línea siguiente")
-    foto = s.abrir_menu("> Opciones")
+    foto = s.abrir_menu("Opciones", por_lector=True)
     marcas = {nombre: marcado for rol, nombre, marcado, _ in foto if rol.endswith("menu item")}
     assert marcas["Ver línea siguiente"] is True, marcas
     assert marcas["No romper palabras"] is True, marcas
@@ -428,10 +634,11 @@ def menu_opciones(s, fuentes):
 
 
 def guardar_usuario(s, fuentes):
-    """Saving progress under a new name through the users dialog writes the progress file."""
+    """Saving progress under a new name through the users dialog writes the progress file; the
+    dialog's pictures are buttons a screen reader presses."""
     assert s.progreso() is None, "el archivo de progreso ya existía"
     antes = s.estadisticas()
-    s.abrir_menu("> Usuarios")
+    s.abrir_menu("Usuarios")
     s.elegir_en_menu("Guardar avance como usuario...")
     s.lector.esperar(lambda: s.dialogo_con("Escriba el nombre de usuario para guardar:"), PLAZO,
                      "sale el diálogo de usuarios")
@@ -441,7 +648,10 @@ def guardar_usuario(s, fuentes):
         dialogo, _ = s.dialogo_con("Escriba el nombre de usuario para guardar:")
         return any(n.rol == "text" and n.texto() == NOMBRE_USUARIO for n in s.L.recorrer(dialogo))
     s.lector.esperar(nombre_escrito, PLAZO, f"el campo del nombre dice {NOMBRE_USUARIO!r}")
-    s.esc.pulsar("Return")
+    dialogo, _ = s.dialogo_con("Escriba el nombre de usuario para guardar:")
+    for nombre in ("Aceptar", "Cancelar"):
+        assert s.boton(nombre, dialogo).pulsable(), f"«{nombre}» no se puede pulsar"
+    s.boton("Aceptar", dialogo).pulsar()
     s.lector.esperar(lambda: s.dialogo_con("Se han guardado los datos de: " + NOMBRE_USUARIO),
                      PLAZO, "se confirma el guardado")
     datos = s.lector.esperar(lambda: (s.progreso() or {}).get(NOMBRE_USUARIO), PLAZO,
@@ -462,7 +672,7 @@ def cerrar_sin_guardar(s, fuentes):
     s.esperar_estadisticas("trabajo sin guardar", aciertos=antes["aciertos"] + 1)
     pregunta = "No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"
 
-    s.clic_etiqueta("Cerrar")
+    s.clic_boton("Cerrar")
     dialogo, textos = s.lector.esperar(lambda: s.dialogo_con(pregunta), PLAZO, "sale la pregunta")
     botones = {n.nombre for n in s.L.recorrer(dialogo) if n.rol == "push button" and n.visible}
     assert {"Si", "No", "Cancelar"} <= botones, botones
@@ -470,7 +680,7 @@ def cerrar_sin_guardar(s, fuentes):
     s.lector.esperar(s.sin_dialogos, PLAZO, "la pregunta se cierra")
     assert s.vivo() and s.principal().visible, "Cancelar no debe cerrar el programa"
 
-    s.clic_etiqueta("Cerrar")
+    s.clic_boton("Cerrar")
     s.lector.esperar(lambda: s.dialogo_con(pregunta), PLAZO, "sale la pregunta otra vez")
     s.esc.pulsar("Return")  # Sí, the default answer
     s.lector.esperar(lambda: s.dialogo_con("Se han guardado los datos de: " + NOMBRE_USUARIO),
@@ -483,8 +693,8 @@ def cerrar_sin_guardar(s, fuentes):
     assert codigo == 0, f"el programa terminó con el código {codigo}"
 
 
-PASOS = [arranque, primera_linea, tecla_equivocada, tecla_muerta, pausa, menu_opciones,
-         guardar_usuario, cerrar_sin_guardar]
+PASOS = [arranque, lectura_ventana, primera_linea, tecla_equivocada, tecla_muerta, guias, pausa,
+         menu_opciones, guardar_usuario, juego, examen, cerrar_sin_guardar]
 
 
 def correr(pasos, clase_escritorio=Escritorio, plataforma="xcb", uso=__doc__):

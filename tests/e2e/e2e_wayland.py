@@ -23,28 +23,24 @@ AVISO_RESOLUCION = "La resolución de la pantalla es demasiado baja."
 
 def entorno_del_programa(s):
     """The environment the program runs with, read once its process is the program (and no
-    longer the fork that is about to become it)."""
-    s.lector.esperar(lambda: os.readlink(f"/proc/{s.proceso.pid}/exe") == s.binario, PLAZO,
-                     "el proceso es ya el programa")
-    with open(f"/proc/{s.proceso.pid}/environ", "rb") as f:
-        pares = [v.split(b"=", 1) for v in f.read().split(b"\0") if b"=" in v]
-    return {k.decode(): v.decode(errors="replace") for k, v in pares}
+    longer the fork that is about to become it). The process shows the program's binary a
+    moment before its new environment is laid out, and reads as empty in between."""
+    def leido():
+        if os.readlink(f"/proc/{s.proceso.pid}/exe") != s.binario:
+            return None
+        with open(f"/proc/{s.proceso.pid}/environ", "rb") as f:
+            pares = [v.split(b"=", 1) for v in f.read().split(b"\0") if b"=" in v]
+        return {k.decode(): v.decode(errors="replace") for k, v in pares}
+    return s.lector.esperar(leido, PLAZO, "el proceso es ya el programa, con su entorno")
 
 
 def aceptar_aviso(s, dialogo):
     """Presses the warning's Aceptar the way a screen reader user does: through its action on
     the accessibility bus (no key or click can be sent to a headless compositor from outside)."""
     for n in s.L.recorrer(dialogo):
-        if n.nombre != "Aceptar" or not n.visible:
-            continue
-        try:
-            accion = n.acc.queryAction()
-        except NotImplementedError:
-            continue
-        for i in range(accion.nActions):
-            if accion.getName(i).lower() in ("press", "click", "activate"):
-                accion.doAction(i)
-                return
+        if n.nombre == "Aceptar" and n.visible and n.pulsable():
+            n.pulsar()
+            return
     raise AssertionError("el aviso de resolución baja tapa el arranque y su «Aceptar» no se "
                          "puede pulsar por el bus de accesibilidad:\n" + s.L.volcado(dialogo))
 

@@ -219,20 +219,24 @@ class Escritorio:
     ACENTUADAS = {"á": "a", "é": "e", "í": "i", "ó": "o", "ú": "u",
                   "Á": "A", "É": "E", "Í": "I", "Ó": "O", "Ú": "U"}
 
-    def escribir(self, texto):
+    def escribir(self, texto, retardo=50):
         """Types `texto` as a learner would on a Spanish keyboard: an accented vowel is the
-        dead acute key followed by the vowel; everything else is its own key."""
+        dead acute key followed by the vowel; everything else is its own key. Keys go
+        `retardo` ms apart."""
+        def teclear(tramo):
+            self.ejecutar(["xdotool", "type", "--delay", str(retardo), "--", tramo],
+                          plazo=30 + len(tramo) * retardo / 1000)
         tramo = ""
         for c in texto:
             if c in self.ACENTUADAS:
                 if tramo:
-                    self.ejecutar(["xdotool", "type", "--delay", "50", "--", tramo])
+                    teclear(tramo)
                     tramo = ""
                 self.pulsar("dead_acute", self.ACENTUADAS[c])
             else:
                 tramo += c
         if tramo:
-            self.ejecutar(["xdotool", "type", "--delay", "50", "--", tramo])
+            teclear(tramo)
 
     def clic(self, x, y):
         # One connection: the move reaches the server before the press. (No --sync: it waits

@@ -10,7 +10,10 @@ import pyatspi
 from gi.repository import GLib
 
 # Roles of the accessibles that stand for windows of their own.
-ROLES_VENTANA = ("frame", "window", "dialog", "filler", "popup menu", "menu", "alert")
+ROLES_VENTANA = ("frame", "window", "dialog", "popup menu", "menu", "alert")
+
+# Names under which toolkits offer the action that presses a control.
+ACCIONES_PULSAR = ("press", "click", "activate")
 
 
 class Nodo:
@@ -39,6 +42,26 @@ class Nodo:
         except NotImplementedError:
             return self.nombre
         return t.getText(0, -1)
+
+    def acciones(self):
+        """The names of the actions a screen reader can do on the accessible."""
+        try:
+            accion = self.acc.queryAction()
+        except NotImplementedError:
+            return []
+        return [accion.getName(i) for i in range(accion.nActions)]
+
+    def pulsable(self):
+        return any(a.lower() in ACCIONES_PULSAR for a in self.acciones())
+
+    def pulsar(self):
+        """Presses the control the way a screen reader does: through its press action."""
+        accion = self.acc.queryAction()
+        for i in range(accion.nActions):
+            if accion.getName(i).lower() in ACCIONES_PULSAR:
+                accion.doAction(i)
+                return
+        raise AssertionError(f"{self!r} no se puede pulsar (acciones: {self.acciones()})")
 
     def hijos(self):
         return [Nodo(self.acc.getChildAtIndex(i), self.profundidad + 1)
