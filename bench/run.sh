@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and prints their figures.
+# MATAR=N sets how many saving processes the crash test kills (1000 by default, a few minutes;
+# MATAR=0 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELOTIP_BENCH=ON >/dev/null
-cmake --build build-release --target bench_tecla ventana_vacia velotip bench_sonido
+cmake --build build-release --target bench_tecla ventana_vacia velotip bench_sonido \
+  bench_archivos bench_guardado
 ./build-release/bench/bench_tecla
 echo
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   python3 bench/arranque.py build-release/src/app/velotip build-release/bench/ventana_vacia
 echo
 bash bench/sonido.sh build-release/bench/bench_sonido
+echo
+./build-release/bench/bench_archivos
+if [ "${MATAR:-1000}" -gt 0 ]; then
+  echo
+  python3 bench/matar_guardado.py build-release/bench/bench_guardado "${MATAR:-1000}"
+fi

@@ -227,6 +227,17 @@ class ServidorHttp {
     quint16 puerto = 0;
 };
 
+// A page of 10 MB, as a server that answers with the wrong file might send.
+const QByteArray &DiezMegas() {
+    static const QByteArray pagina = [] {
+        QByteArray p = "<html>\r\n";
+        while (p.size() < 10 * 1024 * 1024)
+            p += "<p>Velotip " + QByteArray::number(p.size()) + "</p>\r\n";
+        return p;
+    }();
+    return pagina;
+}
+
 // A port on 127.0.0.1 where nobody listens.
 QString BaseApagada() {
     QTcpServer ocupar;
@@ -460,10 +471,15 @@ void TstOnline::descargar_data() {
         << Rutas{{"/v", Respuesta::De(Respuesta::Parcial, "6.6")}} << 1000 << true << "6.6";
     QTest::newRow("no contesta") << Rutas{{"/v", Respuesta::De(Respuesta::Colgar, "6.6.4")}} << 1000
                                  << false << "";
+    // A server silent for longer than anyone waits, with the program's own time-out.
+    QTest::newRow("no contesta, plazo del programa")
+        << Rutas{{"/v", Respuesta::De(Respuesta::Colgar, "6.6.4")}} << -1 << false << "";
 
     QTest::newRow("cuerpo enorme")
         << Rutas{{"/v", Respuesta::De(Respuesta::Infinita)}} << 5000 << true
         << QString("0123456789").repeated(6554).left(kTopeCuerpo);
+    QTest::newRow("10 MB de una vez") << Rutas{{"/v", Respuesta::Texto(DiezMegas())}} << 5000
+                                      << true << QString::fromLatin1(DiezMegas().left(kTopeCuerpo));
 }
 
 void TstOnline::descargar() {
@@ -473,7 +489,13 @@ void TstOnline::descargar() {
     QFETCH(QString, texto);
     ServidorHttp servidor(rutas);
     QString leido = QStringLiteral("basura de antes");
-    QCOMPARE(DescargarTexto(servidor.Url("/v"), leido, plazo), abierta);
+    QElapsedTimer reloj;
+    reloj.start();
+    QCOMPARE(plazo < 0 ? DescargarTexto(servidor.Url("/v"), leido)
+                       : DescargarTexto(servidor.Url("/v"), leido, plazo),
+             abierta);
+    // The reading ended on its own, not because the server's safety net dropped it.
+    QVERIFY2(reloj.elapsed() < kRedSeguridad, qPrintable(QString::number(reloj.elapsed())));
     QCOMPARE(leido.size(), texto.size());
     QCOMPARE(leido, texto);
 }
@@ -548,6 +570,9 @@ void TstOnline::dialogoResultado_data() {
                                   << Estado::SinConexion << "" << true;
     QTest::newRow("servidor mudo")
         << Rutas{{r1, muda}, {r2, muda}} << false << Estado::SinConexion << "" << true;
+    QTest::newRow("10 MB en cada dirección")
+        << Rutas{{r1, Respuesta::Texto(DiezMegas())}, {r2, Respuesta::Texto(DiezMegas())}} << false
+        << Estado::AlDia << "" << true;
     QTest::newRow("sin servidor") << Rutas{} << true << Estado::SinConexion << "" << false;
 }
 

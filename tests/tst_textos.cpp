@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +32,8 @@ class TCierra : public QObject {
                 QStringList textos;
                 for (QLabel *l : w->findChildren<QLabel *>())
                     if (!l->text().isEmpty()) textos << l->text();
-                vistos << textos.join(u'|');
+                vistos << QString::fromLatin1(w->metaObject()->className()) + ": " +
+                              textos.join(u'|');
                 w->close();
             }
         });
@@ -63,6 +66,8 @@ class TstTextos : public QObject {
 
     void decodificar_data();
     void decodificar();
+    void pareceBinario_data();
+    void pareceBinario();
     void rutaExplicacion_data();
     void rutaExplicacion();
     void leccionConYSinExplicacion();
@@ -71,7 +76,11 @@ class TstTextos : public QObject {
     void archivoIlegible();
     void dialogoDeApertura();
     void examenIncorporado();
+    void archivoSinLineas_data();
     void archivoSinLineas();
+    void archivoGrande_data();
+    void archivoGrande();
+    void lineaDeUnMega();
     void examenTerminaConSusResultados();
     void verExamenNoTocaLaPractica();
 
@@ -83,17 +92,72 @@ class TstTextos : public QObject {
 
 void TstTextos::decodificar_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("principio"); // only the first part of a longer file
     QTest::addColumn<QString>("texto");
-    QTest::newRow("utf-8") << QByteArray("ni\xC3\xB1o \xC3\xA1rbol") << QString("niño árbol");
-    QTest::newRow("utf-8 con BOM") << QByteArray("\xEF\xBB\xBFni\xC3\xB1o") << QString("niño");
-    QTest::newRow("windows-1252") << QByteArray("ni\xF1o \xE1rbol \x80") << QString("niño árbol €");
-    QTest::newRow("ascii") << QByteArray("hola") << QString("hola");
+    auto bytes = [](const char *b, qsizetype n) { return QByteArray(b, n); };
+    QTest::newRow("utf-8") << QByteArray("ni\xC3\xB1o \xC3\xA1rbol") << false
+                           << QString("niño árbol");
+    QTest::newRow("utf-8 con BOM")
+        << QByteArray("\xEF\xBB\xBFni\xC3\xB1o") << false << QString("niño");
+    QTest::newRow("windows-1252") << QByteArray("ni\xF1o \xE1rbol \x80") << false
+                                  << QString("niño árbol €");
+    QTest::newRow("ascii") << QByteArray("hola") << false << QString("hola");
+    QTest::newRow("utf-16 LE con BOM")
+        << bytes("\xFF\xFEn\0i\0\xF1\0o\0\r\0\n\0\xAC\x20", 16) << false << QString("niño\r\n€");
+    QTest::newRow("utf-16 BE con BOM")
+        << bytes("\xFE\xFF\0n\0i\0\xF1\0o\0\n\x20\xAC", 14) << false << QString("niño\n€");
+    QTest::newRow("utf-16 fuera del plano básico") << bytes("\xFF\xFE\x3D\xD8\x00\xDE"
+                                                            "a\0",
+                                                            8)
+                                                   << false
+                                                   << QString::fromUtf8("\xF0\x9F\x98\x80"
+                                                                        "a");
+    QTest::newRow("utf-32 LE con BOM")
+        << bytes("\xFF\xFE\0\0\xF1\0\0\0a\0\0\0", 12) << false << QString("ña");
+    QTest::newRow("utf-32 BE con BOM")
+        << bytes("\0\0\xFE\xFF\0\0\0\xF1\0\0\0a", 12) << false << QString("ña");
+    // The first part of a file ends with its last whole line.
+    QTest::newRow("principio: sin la línea cortada")
+        << QByteArray("uno\r\ndos\r\ntr") << true << QString("uno\r\ndos\r\n");
+    QTest::newRow("principio: utf-8 con un carácter partido")
+        << QByteArray("ni\xC3\xB1o\nca\xC3") << true << QString("niño\n");
+    QTest::newRow("principio: utf-16 con un byte de más")
+        << bytes("\xFF\xFE\xF1\0\n\0b\0c", 9) << true << QString("ñ\n");
+    QTest::newRow("principio: windows-1252")
+        << QByteArray("ca\xF1\x61\rmas") << true << QString("caña\r");
+    QTest::newRow("principio: una sola línea") << QByteArray("abcdef") << true << QString("abcdef");
 }
 
 void TstTextos::decodificar() {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, principio);
     QFETCH(QString, texto);
-    QCOMPARE(DecodificarArchivoTexto(bytes), texto);
+    QCOMPARE(DecodificarArchivoTexto(bytes, principio), texto);
+}
+
+void TstTextos::pareceBinario_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("binario");
+    const QChar nul(0);
+    QTest::newRow("texto") << QString("Hola,\tmundo.\r\n\fOtra página\v") << false;
+    QTest::newRow("vacío") << QString() << false;
+    QTest::newRow("relleno de NUL al final") << QString("hola\n") + QString(50, nul) << false;
+    QTest::newRow("solo NUL") << QString(8, nul) << false;
+    QTest::newRow("marca de fin de DOS") << QString("hola\r\n\x1a") << false;
+    QTest::newRow("datos tras un NUL")
+        << QString::fromLatin1("\x89PNG\r\n\x1a\n") + nul + "\r" << true;
+    QTest::newRow("empieza por NUL") << QString(nul) + "abc" << true;
+    QTest::newRow("controles") << QString("ab\x01\x02\x03\x04"
+                                          "cd")
+                               << true;
+    QTest::newRow("un control entre muchas letras") << QString(40, u'a') + "\x1b" << false;
+    QTest::newRow("controles C1") << QString("a\u0081\u008d\u009db") << true;
+}
+
+void TstTextos::pareceBinario() {
+    QFETCH(QString, texto);
+    QFETCH(bool, binario);
+    QCOMPARE(PareceBinario(texto), binario);
 }
 
 void TstTextos::rutaExplicacion_data() {
@@ -125,11 +189,20 @@ void TstTextos::leccionConYSinExplicacion() {
     Escribir(dir.filePath("dictado.exp"), "Primera l\xC3\xADnea\nSegunda\n");
     f->CargarArchivoTexto(ruta, false);
     QCOMPARE(f->LabelExplica->text(), QString("Primera línea\r\nSegunda\r\n"));
-    // The same text saved as UTF-8 loads the same lines.
-    const QString utf8 = dir.filePath("dictado8");
-    Escribir(utf8, "El ni\xC3\xB1o\n\n\tcome pan\n");
-    f->CargarArchivoTexto(utf8, false);
-    QCOMPARE(f->Estado.Lineas, (QStringList{"El niño", "come pan"}));
+    // The same text saved as UTF-8 or as UTF-16 (as Windows' Notepad does) loads the same lines.
+    const QString otra = dir.filePath("dictado8");
+    const QString unicode = QStringLiteral("El niño\n\n\tcome pan\n");
+    auto utf16 = [&](QStringConverter::Encoding e) {
+        QStringEncoder codificador(e, QStringConverter::Flag::WriteBom);
+        return QByteArray(codificador.encode(unicode));
+    };
+    for (const QByteArray &bytes :
+         {unicode.toUtf8(), utf16(QStringConverter::Utf16LE), utf16(QStringConverter::Utf16BE)}) {
+        Escribir(otra, bytes);
+        f->CargarArchivoTexto(otra, false);
+        QCOMPARE(f->Estado.Lineas, (QStringList{"El niño", "come pan"}));
+    }
+    QVERIFY(cierra->vistos.isEmpty());
     QFile::remove(dir.filePath("dictado.exp"));
 }
 
@@ -151,18 +224,44 @@ void TstTextos::examenDesdeArchivo() {
 
 void TstTextos::archivoIlegible_data() {
     QTest::addColumn<QString>("nombre");
-    QTest::newRow("no existe") << "desaparecido.txt";
-    QTest::newRow("carpeta") << "carpeta";
+    QTest::addColumn<QByteArray>("bytes"); // written to the file unless null
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("no existe") << "desaparecido.txt" << QByteArray() << "El archivo no existe.";
+    QTest::newRow("carpeta") << "carpeta" << QByteArray()
+                             << "Es una carpeta, no un archivo de texto.";
+    const QString binario = QStringLiteral("No es un archivo de texto.");
+    QTest::newRow("imagen") << "foto.png"
+                            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) << binario;
+    QTest::newRow("programa") << "programa.txt"
+                              << QByteArray("\x7F"
+                                            "ELF\x02\x01\x01\0\0\0\x03",
+                                            12)
+                              << binario;
+    QByteArray azar(4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < azar.size(); ++i)
+        azar[i] = char((i * 7919 + 13) % 251 + 1); // no NUL at all
+    QTest::newRow("datos sin NUL") << "datos.txt" << azar << binario;
+    QTest::newRow("utf-16 sin BOM") << "sin_marca.txt" << QByteArray("h\0o\0l\0a\0", 8) << binario;
 }
 
 void TstTextos::archivoIlegible() {
     QFETCH(QString, nombre);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, motivo);
     QDir(dir.path()).mkpath("carpeta");
     const QString ruta = dir.filePath(nombre);
+    if (!bytes.isNull()) Escribir(ruta, bytes);
+    QTest::keyClick(f, f->Estado.LineaActual[0].toLatin1()); // lesson 1 under way
+    QCOMPARE(f->Estado.NAciertos, 1);
     f->CargarArchivoTexto(ruta, false);
     QTRY_COMPARE(cierra->vistos.size(), 1);
-    QVERIFY(cierra->vistos[0].contains(ruta));
+    QVERIFY2(cierra->vistos[0].startsWith("velotip::TFMensajes: "), qPrintable(cierra->vistos[0]));
+    QVERIFY2(cierra->vistos[0].contains(ruta), qPrintable(cierra->vistos[0]));
+    QVERIFY2(cierra->vistos[0].contains(motivo), qPrintable(cierra->vistos[0]));
+    // The practice was reset and stays empty.
     QCOMPARE(f->Estado.PosEnLinea, 0);
+    QCOMPARE(f->Estado.NAciertos, 0);
+    QVERIFY(f->Estado.Lineas.isEmpty());
     QCOMPARE(f->LabelACopiar->text(), QString());
 }
 
@@ -208,13 +307,88 @@ void TstTextos::examenIncorporado() {
     QCOMPARE(items[9]->data().toInt(), 2);
 }
 
+void TstTextos::archivoSinLineas_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("examen");
+    QTest::newRow("vacío") << QByteArray("") << false;
+    QTest::newRow("solo blancos") << QByteArray(" \r\n\t\r\n") << false;
+    QTest::newRow("solo blancos, examen") << QByteArray("   \n\n\t") << true;
+    QTest::newRow("blancos en utf-16") << QByteArray("\xFF\xFE \0\r\0\n\0\t\0", 10) << false;
+    QTest::newRow("solo NUL") << QByteArray(64, '\0') << false;
+}
+
 void TstTextos::archivoSinLineas() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, examen);
     const QString ruta = dir.filePath("vacio.txt");
-    Escribir(ruta, " \r\n\t\r\n");
-    f->CargarArchivoTexto(ruta, false);
+    Escribir(ruta, bytes);
+    f->CargarArchivoTexto(ruta, examen);
     QTRY_COMPARE(cierra->vistos.size(), 1); // the results of a text that ended at once
+    QVERIFY2(cierra->vistos[0].startsWith(examen ? "velotip::TFResultadosExamen: "
+                                                 : "velotip::TFResultados: "),
+             qPrintable(cierra->vistos[0]));
     QCOMPARE(f->Estado.PosEnLinea, 0);
     QCOMPARE(f->LabelNLinea->text(), QString("Línea nº0 de 0"));
+}
+
+void TstTextos::archivoGrande_data() {
+    QTest::addColumn<qint64>("lineas");
+    QTest::addColumn<qint64>("enteras"); // lines taken for practice
+    QTest::addColumn<bool>("aviso");
+    // Lines of 100 bytes: the first part of a longer file ends with the last whole line.
+    const qint64 caben = kTopeArchivoTexto / 100;
+    QTest::newRow("justo por debajo del tope") << caben << caben << false;
+    QTest::newRow("por encima del tope") << caben + 500 << caben << true;
+}
+
+void TstTextos::archivoGrande() {
+    QFETCH(qint64, lineas);
+    QFETCH(qint64, enteras);
+    QFETCH(bool, aviso);
+    const QString ruta = dir.filePath("grande.txt");
+    {
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        for (qint64 i = 1; i <= lineas; ++i) {
+            QByteArray linea = "L\xC3\xADnea " + QByteArray::number(i) + " ";
+            archivo.write(linea.leftJustified(98, 'x') + "\r\n");
+        }
+    }
+    f->CargarArchivoTexto(ruta, false);
+    if (aviso) {
+        QTRY_COMPARE(cierra->vistos.size(), 1);
+        QVERIFY2(cierra->vistos[0].contains(ruta), qPrintable(cierra->vistos[0]));
+        QVERIFY2(
+            cierra->vistos[0].contains("es muy grande. Solo se practicará con sus primeros 4 MB."),
+            qPrintable(cierra->vistos[0]));
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(cierra->vistos, QStringList());
+    }
+    QCOMPARE(f->Estado.Lineas.size(), enteras);
+    QVERIFY(f->Estado.Lineas.last().startsWith(QStringLiteral("Línea %1 x").arg(enteras)));
+    QCOMPARE(f->Estado.Lineas.last().size(), 97); // whole: 98 bytes, "í" takes two
+    QCOMPARE(f->Estado.PosEnLinea, 1);
+    QCOMPARE(f->LabelArchivo->text(), QString("grande.txt"));
+}
+
+void TstTextos::lineaDeUnMega() {
+    const QString ruta = dir.filePath("linea.txt");
+    Escribir(ruta, QByteArray(1 << 20, 'm') + "\n");
+    f->CargarArchivoTexto(ruta, false);
+    QCOMPARE(f->Estado.LineaActual.size(), 1 << 20);
+    // The row to copy holds a segment that fits the frame, not the whole line.
+    const QString segmento = f->LabelACopiar->text();
+    QVERIFY(!segmento.isEmpty());
+    QVERIFY(segmento.size() < 200);
+    QCOMPARE(segmento, QString(segmento.size(), u'm'));
+    // Typing through it moves on to the next segment of the same line.
+    QTest::keyClicks(f, QString(segmento.size() + 3, u'm'));
+    QCOMPARE(f->Estado.NAciertos, segmento.size() + 3);
+    QCOMPARE(f->Estado.PosEnLinea, segmento.size() + 4);
+    QCOMPARE(f->Estado.NLinea, 1);
+    QVERIFY(!f->LabelACopiar->text().isEmpty());
+    QVERIFY(cierra->vistos.isEmpty());
 }
 
 void TstTextos::examenTerminaConSusResultados() {

@@ -122,6 +122,7 @@ class TstUsuarios : public QObject {
     void valores();
     void nombresHostiles_data();
     void nombresHostiles();
+    void archivoHostil();
     void escrituraFallidaDejaElArchivo();
     void discoLlenoDejaElArchivo();
 
@@ -262,6 +263,44 @@ void TstUsuarios::nombresHostiles() {
     QVERIFY(!dialogo.Rechazo().isEmpty());
 }
 
+void TstUsuarios::archivoHostil() {
+    // Garbage bytes, a line of 1 MB, the same user twice and a name of 10,000 characters,
+    // as a file edited by hand or by another program might hold.
+    const QString ruta = Ruta("hostil_archivo.ini");
+    const QByteArray largo(10000, 'n');
+    static const char bytesBasura[] = "\x01\xFF\0\x9D garbage ]]] == [\r\r\n\x7F\r\n";
+    const QByteArray basura(bytesBasura, sizeof bytesBasura - 1);
+    const QByteArray comentario = "; " + QByteArray(1 << 20, 'x') + "\r\n";
+    const QByteArray antes = basura + "[Ana]\r\nNLeccion=4\r\n" + comentario +
+                             "NAciertos=" + QByteArray(100000, '9') + "\r\nsin igual\r\n" +
+                             "[ANA]\r\nNLeccion=9\r\n[" + largo + "]\r\nNCurso=2\r\n";
+    Escribir(ruta, antes);
+    TArchivoProgreso archivo(ruta);
+    QCOMPARE(archivo.Secciones(), (QStringList{"Ana", QString::fromLatin1(largo)}));
+    TDatosUsuario d = archivo.Leer("ana");
+    QCOMPARE(d.NLeccion, 4);  // the first of the two sections
+    QCOMPARE(d.NAciertos, 0); // a number out of range
+    QCOMPARE(archivo.Leer(QString::fromLatin1(largo)).NCurso, 2);
+    // Writing Ana changes her first section only; every other byte stays.
+    QString error;
+    d = Ana();
+    d.Nombre = "ANA";
+    QVERIFY2(archivo.Escribir(d, &error), qPrintable(error));
+    QByteArray despues = antes;
+    despues.replace("NAciertos=" + QByteArray(100000, '9') + "\r\n",
+                    "NAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\nNLinea=6\r\nPosEnLinea=14\r\n"
+                    "NCurso=3\r\n");
+    QCOMPARE(Leer(ruta), despues);
+    QCOMPARE(archivo.Leer("Ana").NAciertos, 120);
+    // A user of 10,000 characters can be written back without harm to the others.
+    d.Nombre = QString::fromLatin1(largo);
+    QVERIFY2(archivo.Escribir(d, &error), qPrintable(error));
+    QCOMPARE(archivo.Leer(d.Nombre).NErrores, 9);
+    QCOMPARE(archivo.Leer("Ana").NAciertos, 120);
+    QCOMPARE(archivo.Secciones().size(), 2);
+    QVERIFY(Leer(ruta).startsWith(basura + "[Ana]\r\n"));
+}
+
 void TstUsuarios::escrituraFallidaDejaElArchivo() {
     // The file is in a folder that cannot be created (a file stands in its way).
     const QString estorbo = Ruta("estorbo");
@@ -326,6 +365,10 @@ void TstUsuarios::dialogoComprueba_data() {
     QTest::newRow("nuevo") << int(modoGuardar) << "[Ana]\r\n"
                            << "Luis"
                            << "";
+    QTest::newRow("nombre de 50 caracteres") << int(modoGuardar) << "" << QString(50, u'ñ') << "";
+    QTest::newRow("nombre de 10.000 caracteres")
+        << int(modoGuardar) << "" << QString(10000, u'a')
+        << "El nombre no puede tener más de 50 caracteres.";
 }
 
 void TstUsuarios::dialogoComprueba() {

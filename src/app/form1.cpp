@@ -1274,12 +1274,13 @@ void TForm1::CargarArchivoTexto(const QString &ruta, bool esExamen) {
     Motor.ReiniciarPractica();
     Estado.Examen = esExamen;
     Estado.NLeccion = 0;
-    QString texto, error;
-    if (!LeerArchivoTexto(ruta, &texto, &error)) {
+    QString texto, error, aviso;
+    if (!LeerArchivoTexto(ruta, &texto, &error, &aviso)) {
         MostrarMensaje(error, tmError); // the practice stays reset
         MostrarEstadisticas();
         return;
     }
+    if (!aviso.isEmpty()) MostrarMensaje(aviso, tmAviso); // only the first part is taken
     const QString nombre = NombreSinCarpeta(ruta);
     Motor.CargarLineas(DividirEnLineas(texto), [&] {
         QString explicacion;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <array>
@@ -145,9 +146,16 @@ QStringList TArchivoProgreso::Secciones() const {
     QString contenido;
     if (!LeerContenido(ruta, &contenido)) return {};
     QStringList nombres;
+    QSet<QString> vistos; // case-folded, as MismoNombreIni compares them
     for (const TLinea &l : PartirLineas(contenido)) {
         const QString nombre = NombreSeccion(l.texto);
-        if (!nombre.isNull()) nombres.append(nombre);
+        // A name written twice (a file edited by hand) is one user: reading and writing
+        // only ever reach its first section.
+        if (nombre.isNull()) continue;
+        const QString plegado = nombre.toCaseFolded();
+        if (vistos.contains(plegado)) continue;
+        vistos.insert(plegado);
+        nombres.append(nombre);
     }
     return nombres;
 }

@@ -32,7 +32,8 @@ class TArchivoProgreso {
 
     const QString &Ruta() const { return ruta; }
 
-    // Section names in file order. A missing file has none.
+    // Section names in file order, each name once (the first of sections whose names differ
+    // only in letter case). A missing file has none.
     QStringList Secciones() const;
 
     // The seven values of a section; missing keys and values that are not numbers read as 0.

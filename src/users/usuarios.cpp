@@ -178,6 +178,9 @@ QString TFUsuarios::Rechazo(int *tipo) const {
         if (tipo) *tipo = tmAviso;
         return QStringLiteral("Asigne un nombre o pulse Cancelar");
     }
+    if (nombre.size() > kLargoMaximoNombre)
+        return QStringLiteral("El nombre no puede tener más de %1 caracteres.")
+            .arg(kLargoMaximoNombre);
     const QString problema = ProblemaNombreUsuario(nombre);
     if (!problema.isEmpty()) return problema;
     // The same comparison the file makes, so a new name never lands in another user's section.

@@ -12,6 +12,10 @@ namespace velotip {
 
 enum TModoUsuarios { modoGuardar, modoAbrir };
 
+// Longest name a new user may take: it has to fit the name box, the user label and the
+// messages that quote it.
+inline constexpr int kLargoMaximoNombre = 50;
+
 // A label or a picture that acts as a button and is underlined while the pointer is over it.
 // A screen reader reads it as a button and can press it.
 class TEtiquetaBoton : public QLabel, public TPulsable {
