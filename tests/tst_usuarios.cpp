@@ -125,6 +125,8 @@ class TstUsuarios : public QObject {
     void archivoHostil();
     void escrituraFallidaDejaElArchivo();
     void discoLlenoDejaElArchivo();
+    void carpetaPortatil_data();
+    void carpetaPortatil();
 
     // The dialog.
     void dialogoComprueba_data();
@@ -204,6 +206,27 @@ void TstUsuarios::leerSinArchivo() {
     const TDatosUsuario d = archivo.Leer("Ana");
     QCOMPARE(d.Nombre, QString("Ana"));
     QCOMPARE(d.NLeccion + d.NAciertos + d.NLinea + d.NCurso, 0);
+}
+
+void TstUsuarios::carpetaPortatil_data() {
+    QTest::addColumn<QString>("carpeta");
+    QTest::addColumn<bool>("escribible");
+    QTest::addColumn<QString>("portatil");
+    QTest::newRow("copia en una carpeta propia") << "/home/ana/velotip" << true << "/home/ana/velotip";
+    QTest::newRow("en un lápiz USB") << "/media/ana/USB/velotip/" << true << "/media/ana/USB/velotip";
+    QTest::newRow("carpeta de solo lectura") << "/home/ana/velotip" << false << "";
+    QTest::newRow("instalado, ejecutado por root") << "/usr/bin" << true << "";
+    QTest::newRow("instalado en /usr/local") << "/usr/local/bin" << true << "";
+    QTest::newRow("disfrazado con ..") << "/home/../usr/games" << true << "";
+    QTest::newRow("parecido pero no del sistema") << "/usr2/velotip" << true << "/usr2/velotip";
+    QTest::newRow("sin carpeta") << "" << true << "";
+}
+
+void TstUsuarios::carpetaPortatil() {
+    QFETCH(QString, carpeta);
+    QFETCH(bool, escribible);
+    QFETCH(QString, portatil);
+    QCOMPARE(TArchivoProgreso::CarpetaPortatil(carpeta, escribible), portatil);
 }
 
 void TstUsuarios::valores_data() {

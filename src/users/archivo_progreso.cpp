@@ -133,11 +133,20 @@ QString ProblemaNombreUsuario(const QString &nombre) {
     return QString();
 }
 
+QString TArchivoProgreso::CarpetaPortatil(const QString &carpetaPrograma, bool escribible) {
+    if (carpetaPrograma.isEmpty() || !escribible) return QString();
+    const QString limpia = QDir::cleanPath(carpetaPrograma);
+    for (const QString &sistema : {QStringLiteral("/usr"), QStringLiteral("/bin"),
+                                   QStringLiteral("/sbin")})
+        if (limpia == sistema || limpia.startsWith(sistema + u'/')) return QString();
+    return limpia;
+}
+
 QString TArchivoProgreso::RutaPorDefecto() {
     const QString carpeta = QCoreApplication::applicationDirPath();
     const QFileInfo info(carpeta);
-    if (!carpeta.isEmpty() && info.isDir() && info.isWritable())
-        return QDir(carpeta).filePath(QString::fromLatin1(NombreArchivo));
+    const QString portatil = CarpetaPortatil(carpeta, info.isDir() && info.isWritable());
+    if (!portatil.isEmpty()) return QDir(portatil).filePath(QString::fromLatin1(NombreArchivo));
     const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(datos).filePath(QString::fromLatin1(NombreArchivo));
 }

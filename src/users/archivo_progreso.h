@@ -27,8 +27,11 @@ class TArchivoProgreso {
     explicit TArchivoProgreso(QString ruta) : ruta(std::move(ruta)) {}
 
     // Beside the program when its folder is writable (a portable copy keeps its users with
-    // it); otherwise in the user's data folder.
+    // it); otherwise, and always for a program installed in the system's folders (which root
+    // could write to), in the user's data folder.
     static QString RutaPorDefecto();
+    // The program's folder when its users are kept beside it, else an empty string.
+    static QString CarpetaPortatil(const QString &carpetaPrograma, bool escribible);
 
     const QString &Ruta() const { return ruta; }
 
