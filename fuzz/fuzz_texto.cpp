@@ -16,10 +16,11 @@ using velotip::fuzz::Exigir;
 namespace {
 
 // The decoded text gives the file's bytes back: as UTF-8 when they were valid UTF-8 (after the
-// byte-order mark), as Windows-1252 otherwise.
+// byte-order marks at the start), as Windows-1252 otherwise.
 void ComprobarDecodificacion(const QByteArray &bytes, const QString &texto) {
     QByteArrayView sinMarca(bytes);
-    if (sinMarca.startsWith("\xEF\xBB\xBF")) sinMarca = sinMarca.sliced(3);
+    while (sinMarca.startsWith("\xEF\xBB\xBF"))
+        sinMarca = sinMarca.sliced(3);
     if (sinMarca.isValidUtf8()) {
         Exigir(texto.toUtf8() == sinMarca.toByteArray(), "un archivo UTF-8 se lee sin pérdida");
     } else {

@@ -86,6 +86,8 @@ void TstTextos::decodificar_data() {
     QTest::addColumn<QString>("texto");
     QTest::newRow("utf-8") << QByteArray("ni\xC3\xB1o \xC3\xA1rbol") << QString("niño árbol");
     QTest::newRow("utf-8 con BOM") << QByteArray("\xEF\xBB\xBFni\xC3\xB1o") << QString("niño");
+    QTest::newRow("BOM repetido") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFni\xC3\xB1o")
+                                  << QString("niño");
     QTest::newRow("windows-1252") << QByteArray("ni\xF1o \xE1rbol \x80") << QString("niño árbol €");
     QTest::newRow("ascii") << QByteArray("hola") << QString("hola");
 }

@@ -10,7 +10,10 @@ namespace velotip {
 
 QString DecodificarArchivoTexto(const QByteArray &bytes) {
     QByteArrayView datos(bytes);
-    if (datos.startsWith("\xEF\xBB\xBF")) datos = datos.sliced(3);
+    // Every byte-order mark at the start goes, not just the first: one left behind would be an
+    // invisible character at the head of the first line that nobody can type.
+    while (datos.startsWith("\xEF\xBB\xBF"))
+        datos = datos.sliced(3);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString texto = utf8.decode(datos);
     if (!utf8.hasError()) return texto;

@@ -5,8 +5,8 @@
 
 namespace velotip {
 
-// Turns the bytes of a text file into text: UTF-8 when they are valid UTF-8 (a byte-order
-// mark is dropped), Windows-1252 otherwise, so files made on Linux and on Windows both show
+// Turns the bytes of a text file into text: UTF-8 when they are valid UTF-8 (the byte-order
+// marks at the start are dropped), Windows-1252 otherwise, so files made on Linux and on Windows both show
 // their accents.
 QString DecodificarArchivoTexto(const QByteArray &bytes);
 
