@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Velotip need.
-# Quiet and quick when everything is already there.
+# Quiet and quick when everything is already there. With --fuzz, also clang and its libFuzzer
+# for bench/fuzz.sh.
 set -euo pipefail
 
 PAQUETES=(
@@ -15,6 +16,9 @@ PAQUETES=(
   pulseaudio pulseaudio-utils
   python3
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PAQUETES+=(clang libclang-rt-dev)
+fi
 
 FALTAN=()
 for p in "${PAQUETES[@]}"; do

@@ -409,6 +409,8 @@ void TstExamenes::codificarPagina_data() {
         << QStringLiteral("ő ñ Ж") << QByteArray("&#337; \xF1 &#1046;");
     QTest::newRow("fuera del plano básico")
         << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600")) << QByteArray("a&#128512;");
+    // Not a byte-order mark in the middle of a text: a character like any other.
+    QTest::newRow("U+FEFF") << QStringLiteral("a\uFEFFb") << QByteArray("a&#65279;b");
 }
 
 void TstExamenes::codificarPagina() {

@@ -102,6 +102,10 @@ void TstTextos::decodificar_data() {
     QTest::newRow("windows-1252") << QByteArray("ni\xF1o \xE1rbol \x80") << false
                                   << QString("niño árbol €");
     QTest::newRow("ascii") << QByteArray("hola") << false << QString("hola");
+    QTest::newRow("BOM repetido")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFni\xC3\xB1o") << false << QString("niño");
+    QTest::newRow("utf-16 con BOM repetido")
+        << bytes("\xFF\xFE\xFF\xFE\xFF\xFEn\0", 8) << false << QString("n");
     QTest::newRow("utf-16 LE con BOM")
         << bytes("\xFF\xFEn\0i\0\xF1\0o\0\r\0\n\0\xAC\x20", 16) << false << QString("niño\r\n€");
     QTest::newRow("utf-16 BE con BOM")

@@ -56,11 +56,18 @@ QString DecodificarArchivoTexto(const QByteArray &bytes, bool principio) {
             break;
         }
     if (!decodificado) {
-        if (datos.startsWith("\xEF\xBB\xBF")) datos = datos.sliced(3);
+        while (datos.startsWith("\xEF\xBB\xBF"))
+            datos = datos.sliced(3);
         QStringDecoder utf8(QStringConverter::Utf8, modo);
         texto = utf8.decode(datos);
         if (utf8.hasError()) texto = DecodificarWindows1252(bytes);
     }
+    // A mark repeated after the first would be an invisible character at the head of the
+    // first line that nobody can type.
+    qsizetype marcas = 0;
+    while (marcas < texto.size() && texto[marcas] == QChar(0xFEFF))
+        ++marcas;
+    texto.remove(0, marcas);
     if (principio) {
         const qsizetype fin = std::max(texto.lastIndexOf(u'\n'), texto.lastIndexOf(u'\r'));
         if (fin >= 0) texto.truncate(fin + 1);

@@ -6,9 +6,9 @@
 namespace velotip {
 
 // Turns the bytes of a text file into text. A byte-order mark names the encoding (UTF-8,
-// UTF-16 or UTF-32, either byte order) and is dropped; without one the bytes are UTF-8 when
-// they are valid UTF-8 and Windows-1252 otherwise, so files made on Linux and on Windows both
-// show their accents.
+// UTF-16 or UTF-32, either byte order) and is dropped, with any more marks right after it;
+// without one the bytes are UTF-8 when they are valid UTF-8 and Windows-1252 otherwise, so
+// files made on Linux and on Windows both show their accents.
 // When `principio` is true the bytes are only the first part of a file: a character cut at
 // their end is left out, and so is the line it belongs to when an earlier line ends.
 QString DecodificarArchivoTexto(const QByteArray &bytes, bool principio = false);

@@ -38,18 +38,6 @@ class ProxyDelSistema : public QNetworkProxyFactory {
     }
 };
 
-// Each block of 1024 bytes counts up to its first NUL byte.
-QByteArray HastaNulPorBloque(const QByteArray &cuerpo) {
-    QByteArray util;
-    util.reserve(cuerpo.size());
-    for (qsizetype i = 0; i < cuerpo.size(); i += kBloque) {
-        const QByteArray bloque = cuerpo.mid(i, kBloque);
-        const qsizetype nul = bloque.indexOf('\0');
-        util += nul < 0 ? bloque : bloque.left(nul);
-    }
-    return util;
-}
-
 AbridorEnlaces &Abridor() {
     static AbridorEnlaces abridor;
     return abridor;
@@ -62,6 +50,17 @@ QString DireccionWebPrograma() {
     while (web.endsWith(u'/'))
         web.chop(1);
     return web;
+}
+
+QString TextoDeRespuesta(const QByteArray &cuerpo) {
+    QByteArray util;
+    util.reserve(cuerpo.size());
+    for (qsizetype i = 0; i < cuerpo.size(); i += kBloque) {
+        const QByteArray bloque = cuerpo.mid(i, kBloque);
+        const qsizetype nul = bloque.indexOf('\0');
+        util += nul < 0 ? bloque : bloque.left(nul);
+    }
+    return DecodificarWindows1252(util);
 }
 
 QString UnirDireccion(const QString &base, const QString &ruta) {
@@ -123,7 +122,7 @@ bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
 
     if (!r->isFinished()) bucle.exec();
 
-    texto = DecodificarWindows1252(HastaNulPorBloque(cuerpo));
+    texto = TextoDeRespuesta(cuerpo);
     return abierta || r->error() == QNetworkReply::NoError;
 }
 

@@ -204,9 +204,12 @@ QByteArray CodificarPagina(const QString &pagina) {
         } else if (QChar::isSurrogate(c)) {
             c = QChar::ReplacementCharacter;
         }
+        // Built straight from the code: QString::fromUcs4 would take a U+FEFF for a byte-order
+        // mark and drop it.
+        const QString caracter = QStringView(QChar::fromUcs4(c)).toString();
         if (c < 0x80) {
             bytes += char(c);
-        } else if (CodificarWindows1252(QString::fromUcs4(&c, 1), &uno)) {
+        } else if (CodificarWindows1252(caracter, &uno)) {
             bytes += uno;
         } else {
             bytes += "&#" + QByteArray::number(quint32(c)) + ';';
