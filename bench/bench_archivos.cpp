@@ -3,6 +3,7 @@
 // memory it needs and, for the long line, how long a keystroke takes on it.
 #include "form1.h"
 #include "fuentes.h"
+#include "ventana_banco.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,17 +74,8 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AplicarSustitucionesFuentes();
-    QTimer cierra; // closes the messages the loads show
-    QObject::connect(&cierra, &QTimer::timeout, [] {
-        if (QWidget *w = QApplication::activeModalWidget()) w->close();
-    });
-    cierra.start(10);
-
-    TForm1 f;
-    f.SalidaAnimada = false;
-    f.resize(1240, 600);
-    f.show();
-    QApplication::processEvents();
+    TVentanaBanco banco;
+    TForm1 &f = banco.f;
 
     QTemporaryDir dir;
     std::printf("%-44s %10s\n", "archivos extraños cargados como lección", "valor");

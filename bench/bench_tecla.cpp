@@ -4,13 +4,13 @@
 #include "disposicion_lineas.h"
 #include "form1.h"
 #include "fuentes.h"
+#include "ventana_banco.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,18 +36,8 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AplicarSustitucionesFuentes();
-    // A small offscreen screen shows a warning; close it so nothing waits.
-    QTimer cierra;
-    QObject::connect(&cierra, &QTimer::timeout, [] {
-        if (QWidget *w = QApplication::activeModalWidget()) w->close();
-    });
-    cierra.start(10);
-
-    TForm1 f;
-    f.SalidaAnimada = false;
-    f.resize(1240, 600);
-    f.show();
-    QApplication::processEvents();
+    TVentanaBanco banco;
+    TForm1 &f = banco.f;
 
     const int total = 10000;
     std::vector<qint64> tiempos;
