@@ -66,6 +66,8 @@ class TstTextos : public QObject {
 
     void decodificar_data();
     void decodificar();
+    void sinSustitutosSueltos_data();
+    void sinSustitutosSueltos();
     void pareceBinario_data();
     void pareceBinario();
     void rutaExplicacion_data();
@@ -137,6 +139,34 @@ void TstTextos::decodificar() {
     QFETCH(bool, principio);
     QFETCH(QString, texto);
     QCOMPARE(DecodificarArchivoTexto(bytes, principio), texto);
+}
+
+// Pieces of UTF-16 or UTF-32 that are not characters come out as U+FFFD, never as half of one.
+void TstTextos::sinSustitutosSueltos_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    auto bytes = [](const char *b, qsizetype n) { return QByteArray(b, n); };
+    QTest::newRow("utf-16: primera mitad sola") << bytes("\xFF\xFE\x00\xD8" "a\0", 6);
+    QTest::newRow("utf-16: segunda mitad sola") << bytes("\xFE\xFF\xDC\x00\0a", 6);
+    QTest::newRow("utf-16: primera mitad al final") << bytes("\xFF\xFE" "a\0\x3D\xD8", 6);
+    QTest::newRow("utf-32: más allá de Unicode")
+        << bytes("\0\0\xFE\xFF\x1C\x1C\x21\x1C\0\0\0a", 12);
+    QTest::newRow("utf-32: una mitad como carácter") << bytes("\xFF\xFE\0\0\x00\xD8\0\0" "a\0\0\0", 12);
+}
+
+void TstTextos::sinSustitutosSueltos() {
+    QFETCH(QByteArray, bytes);
+    for (bool principio : {false, true}) {
+        const QString texto = DecodificarArchivoTexto(bytes, principio);
+        QVERIFY(texto.contains(u'a'));
+        // (the first part of a file may leave out a piece cut at its end)
+        if (!principio) QVERIFY(texto.contains(QChar(QChar::ReplacementCharacter)));
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+                ++i;
+            else
+                QVERIFY2(!texto[i].isSurrogate(), qPrintable(QString::number(i)));
+        }
+    }
 }
 
 void TstTextos::pareceBinario_data() {

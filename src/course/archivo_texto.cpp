@@ -39,6 +39,17 @@ bool EsControlAjeno(char16_t c) {
     }
 }
 
+// Qt's UTF-16 and UTF-32 decoders let surrogates through without their pair, and UTF-32
+// values beyond Unicode come out as such: each becomes U+FFFD, a character the text can show.
+void RepararSustitutos(QString &texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+            ++i;
+        else if (texto[i].isSurrogate())
+            texto[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
 } // namespace
 
 QString DecodificarArchivoTexto(const QByteArray &bytes, bool principio) {
@@ -52,6 +63,7 @@ QString DecodificarArchivoTexto(const QByteArray &bytes, bool principio) {
         if (datos.startsWith(m.marca)) {
             QStringDecoder decodificador(m.codificacion, modo);
             texto = decodificador.decode(datos.sliced(m.marca.size()));
+            RepararSustitutos(texto);
             decodificado = true;
             break;
         }
