@@ -35,6 +35,8 @@ void ComprobarDecodificacion(const QByteArray &bytes, const QString &texto) {
             QStringEncoder codificador(m.codificacion, QStringConverter::Flag::Stateless);
             const QByteArray escrito = m.marca.toByteArray() + QByteArray(codificador.encode(texto));
             Exigir(!texto.startsWith(QChar(0xFEFF)), "no queda ninguna marca al principio");
+            // UTF-16LE text that starts with a NUL looks like UTF-32LE's mark when written back.
+            if (m.codificacion == QStringConverter::Utf16LE && texto.startsWith(QChar(0))) return;
             Exigir(DecodificarArchivoTexto(escrito) == texto,
                    "un archivo UTF-16 o UTF-32 escrito de nuevo se lee igual");
             return;
