@@ -77,6 +77,7 @@ class TstMarco : public QObject {
     void tiraParaUnLector_data();
     void tiraParaUnLector();
     void textosGrabadosSeLeenUnaVez();
+    void enlacesParaUnLector();
 
   private:
     TForm1 *f = nullptr;
@@ -267,6 +268,35 @@ void TstMarco::textosGrabadosSeLeenUnaVez() {
     acerca.show();
     QCOMPARE(VecesLeido(&acerca, QStringLiteral("Velotip, curso de mecanografía")), 1);
     QCOMPARE(VecesLeido(&acerca, QString(VELOTIP_CORREO_PRUEBA)), 1);
+}
+
+// The web and mail links read as links a screen reader can follow, in the main window and in
+// the about box: the press opens what a click opens, once the screen reader has its answer.
+void TstMarco::enlacesParaUnLector() {
+    TFAcercahttp acerca;
+    acerca.Sonar = [](const QString &) {};
+    QStringList deAcerca;
+    acerca.AbrirEnlace = [&](const QUrl &u) { deAcerca << u.toString(); };
+    const QString web = QString(VELOTIP_WEB_PRUEBA);
+    const QString correo = QString("mailto:") + QString(VELOTIP_CORREO_PRUEBA);
+    const struct {
+        QLabel *etiqueta;
+        QStringList *abiertos;
+        QString esperado;
+    } casos[] = {{f->LabelWeb1, &abiertos, web},
+                 {f->LabelCorreo1, &abiertos, correo},
+                 {acerca.LabelWeb1, &deAcerca, web},
+                 {acerca.LabelCorreo1, &deAcerca, correo}};
+    for (const auto &c : casos) {
+        c.abiertos->clear();
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c.etiqueta);
+        QVERIFY(i && i->actionInterface());
+        QCOMPARE(i->role(), QAccessible::Link);
+        QCOMPARE(i->text(QAccessible::Name), c.etiqueta->text());
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(c.abiertos->isEmpty());
+        QTRY_COMPARE(*c.abiertos, QStringList{c.esperado});
+    }
 }
 
 QTEST_MAIN(TstMarco)

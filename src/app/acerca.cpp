@@ -143,9 +143,13 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     Texto<TEtiquetaSombra>(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace, gris,
                            {17, 1});
     LabelCorreo2 = Texto<TEtiquetaSombra>(inferior, correo, enlace, Qt::white, {311, 1});
-    LabelCorreo1 = Texto(inferior, correo, enlace, gris, {313, 2});
+    auto *enlaceCorreo = Texto<TEtiquetaEnlace>(inferior, correo, enlace, gris, {313, 2});
+    enlaceCorreo->Abrir = [this] { LabelCorreo1Click(); };
+    LabelCorreo1 = enlaceCorreo;
     LabelWeb2 = Texto<TEtiquetaSombra>(inferior, web, enlace, Qt::white, {559, 0});
-    LabelWeb1 = Texto(inferior, web, enlace, gris, {561, 1});
+    auto *enlaceWeb = Texto<TEtiquetaEnlace>(inferior, web, enlace, gris, {561, 1});
+    enlaceWeb->Abrir = [this] { LabelWeb1Click(); };
+    LabelWeb1 = enlaceWeb;
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label1, Label2, label3, image2, image3, logo, LabelWeb1})

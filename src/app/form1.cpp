@@ -378,9 +378,13 @@ void TForm1::CrearControles() {
     // Each text of the strip is drawn twice, a pixel apart, for an engraved look.
     Label12 = Etiqueta<TEtiquetaSombra>(PanelInferior, Label9->text(), fuenteEnlace, gris);
     LabelWeb2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
-    LabelWeb1 = Etiqueta(PanelInferior, QString(), fuenteEnlace, gris);
+    auto *web = Etiqueta<TEtiquetaEnlace>(PanelInferior, QString(), fuenteEnlace, gris);
+    web->Abrir = [this] { LabelWeb1Click(); };
+    LabelWeb1 = web;
     LabelCorreo2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
-    LabelCorreo1 = Etiqueta(PanelInferior, QString(), fuenteEnlace, gris);
+    auto *correo = Etiqueta<TEtiquetaEnlace>(PanelInferior, QString(), fuenteEnlace, gris);
+    correo->Abrir = [this] { LabelCorreo1Click(); };
+    LabelCorreo1 = correo;
     Label9->move(10, 0);
     Label12->move(11, 1);
     PanelInferior->OnResize = [this] { PanelInferiorResize(); };
