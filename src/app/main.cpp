@@ -27,7 +27,6 @@ int main(int argc, char *argv[]) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Velotip"));
     QApplication::setApplicationVersion(QStringLiteral("6.6.3.1"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
     velotip::AplicarSustitucionesFuentes();
     velotip::InstalarLecturaAccesible();
 
@@ -44,6 +43,9 @@ int main(int argc, char *argv[]) {
                espera.elapsed() < 500)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::processEvents(); // paints the exposed splash
+        // The splash has no caption or task bar entry: the icon, drawn at several sizes for
+        // the window manager, is only needed by the windows built from here on.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
         form1 = std::make_unique<velotip::TForm1>();
         splash.exec();
     }
