@@ -14,13 +14,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#ifndef VELOTIP_WEB
-#define VELOTIP_WEB "https://velotip.example"
-#endif
-#ifndef VELOTIP_CORREO
-#define VELOTIP_CORREO "contacto@velotip.example"
-#endif
-
 namespace velotip {
 
 namespace {

@@ -43,13 +43,6 @@
 #include <QTime>
 #include <QUrl>
 
-#ifndef VELOTIP_WEB
-#define VELOTIP_WEB "https://velotip.example"
-#endif
-#ifndef VELOTIP_CORREO
-#define VELOTIP_CORREO "contacto@velotip.example"
-#endif
-
 namespace velotip {
 
 namespace {

@@ -14,10 +14,6 @@
 
 #include <memory>
 
-#ifndef VELOTIP_WEB
-#define VELOTIP_WEB "https://velotip.example"
-#endif
-
 namespace velotip {
 
 namespace {
