@@ -1,8 +1,8 @@
 // Strange files loaded as lessons through the real main window (offscreen): a 50 MB text,
 // a 50 MB binary file and a 1 MB line without spaces. Prints how long each load takes, the
 // memory it needs and, for the long line, how long a keystroke takes on it.
-#include "form1.h"
-#include "fuentes.h"
+#include "app/form1.h"
+#include "ui/fuentes.h"
 #include "ventana_banco.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 //   bench_guardado comprobar RUTA   exit 0 and prints A or B when the file holds all of A or
 //                                   all of B for that user and every other user as prepared;
 //                                   else exit 1 and says why
-#include "archivo_progreso.h"
+#include "users/archivo_progreso.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

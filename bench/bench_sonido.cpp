@@ -33,7 +33,7 @@
 // send it again. So up to one latency block of a sound's start can be missing from the
 // recording: the onset found can be up to one block late, which the upper bound includes, and a
 // sound counts as whole when no more than its WAV length less (sink latency + 2 ms) is heard.
-#include "sonido.h"
+#include "practice/sonido.h"
 
 #include <QCoreApplication>
 #include <QFile>

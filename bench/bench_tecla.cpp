@@ -1,9 +1,9 @@
 // Measures the whole keystroke path through the real main window (offscreen): key event,
 // judgement, typed row, statistics. Prints the median and 99th percentile per key and the heap
 // growth over the run. Also measures cutting a 1 MB line without spaces into segments.
-#include "disposicion_lineas.h"
-#include "form1.h"
-#include "fuentes.h"
+#include "app/form1.h"
+#include "practice/disposicion_lineas.h"
+#include "ui/fuentes.h"
 #include "ventana_banco.h"
 
 #include <QApplication>

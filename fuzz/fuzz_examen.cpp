@@ -1,9 +1,9 @@
 // Any text as the typed record of an exam. In the page built from it the only markup comes from
 // the record's own tags, and reading the page back gives the record; the page's bytes, read as
 // Windows-1252 with its character references, give the page.
+#include "base/texto_1252.h"
 #include "comprobar.h"
-#include "resultados_examen.h"
-#include "texto_1252.h"
+#include "reports/resultados_examen.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,8 +2,8 @@
 // the sections and everybody's values as they were, and a second write-back leaves the file
 // byte for byte as the first one did. Writing new values for a user reads back exactly, and
 // leaves the other users' values alone.
-#include "archivo_progreso.h"
 #include "comprobar.h"
+#include "users/archivo_progreso.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Any bytes as a text file chosen by the user: decoding loses nothing, splitting into lines keeps
 // every character but the line ends, the prepared lines keep their promises, and cutting a line
 // into segments covers it with segments narrower than the frame.
-#include "archivo_texto.h"
+#include "base/texto_1252.h"
 #include "comprobar.h"
-#include "disposicion_lineas.h"
-#include "texto_1252.h"
+#include "course/archivo_texto.h"
+#include "practice/disposicion_lineas.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -33,7 +33,8 @@ void ComprobarDecodificacion(const QByteArray &bytes, const QString &texto) {
     for (const auto &m : marcas)
         if (bytes.startsWith(m.marca)) {
             QStringEncoder codificador(m.codificacion, QStringConverter::Flag::Stateless);
-            const QByteArray escrito = m.marca.toByteArray() + QByteArray(codificador.encode(texto));
+            const QByteArray escrito =
+                m.marca.toByteArray() + QByteArray(codificador.encode(texto));
             Exigir(!texto.startsWith(QChar(0xFEFF)), "no queda ninguna marca al principio");
             // UTF-16LE text that starts with a NUL looks like UTF-32LE's mark when written back.
             if (m.codificacion == QStringConverter::Utf16LE && texto.startsWith(QChar(0))) return;

@@ -1,10 +1,11 @@
 // Any bytes as the web site's answer to the update check. The answer's text keeps every byte
 // before each block's first NUL; reading a number agrees with a plain reading of the same rule;
 // and the verdict "newer" is the comparison of the numbers read, part by part.
+#include "base/configuracion.h"
+#include "base/texto_1252.h"
 #include "comprobar.h"
-#include "descarga.h"
-#include "texto_1252.h"
-#include "version.h"
+#include "online/descarga.h"
+#include "online/version.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,7 +69,7 @@ void ComprobarVersion(const QString &texto) {
             Exigir(LeerEntero32(QString::number(*leido)) == leido,
                    "un número escrito en decimal se vuelve a leer igual");
     }
-    const QList<qint32> propias = PartesSencillas(kVersionPrograma.mid(1));
+    const QList<qint32> propias = PartesSencillas(NumeroVersion());
     const QList<qint32> remotas = PartesSencillas(texto);
     const qsizetype cuantasRemotas = texto.count(u'.') + 1;
     bool nueva = false;

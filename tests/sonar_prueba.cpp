@@ -3,7 +3,7 @@
 //   ... sonar_prueba corte RETRASO_MS       FALLO, then ACIERTO RETRASO_MS later sonar_prueba solo
 //   FALLO alone
 // Prints "listo" once both sounds are in the server's cache, or exits with 2 if they never are.
-#include "sonido.h"
+#include "practice/sonido.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // NumLock on a real X server: read and set, and the pack switch that turns it on for the keypad.
-#include "bloq_num.h"
-#include "form1.h"
-#include "fuentes.h"
+#include "app/form1.h"
+#include "course/bloq_num.h"
+#include "ui/fuentes.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The built-in course: the table, the packs and the shape of the normal-keyboard lessons.
-#include "curso.h"
-#include "disposicion_lineas.h"
+#include "course/curso.h"
+#include "practice/disposicion_lineas.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,10 +1,10 @@
 // Exams: the tag-formatted label (tags, layout, painting), the exam results window and its
 // web page, and the exam viewer (counts, saving, printing).
 
-#include "etiqueta_colores.h"
-#include "fuentes.h"
-#include "resultados_examen.h"
-#include "ver_examen.h"
+#include "reports/etiqueta_colores.h"
+#include "reports/resultados_examen.h"
+#include "reports/ver_examen.h"
+#include "ui/fuentes.h"
 
 #include <QAccessible>
 #include <QFile>

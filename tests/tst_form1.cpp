@@ -1,12 +1,12 @@
 // The main window driven with real key events: loading lessons, typing, errors, pause, the
 // pop-up copies of the menus, the options and the end of a text.
-#include "consejos.h"
-#include "dialogo_fuentes.h"
-#include "form1.h"
-#include "fuentes.h"
-#include "manos.h"
-#include "resultados.h"
-#include "teclado.h"
+#include "app/consejos.h"
+#include "app/dialogo_fuentes.h"
+#include "app/form1.h"
+#include "guides/manos.h"
+#include "guides/teclado.h"
+#include "reports/resultados.h"
+#include "ui/fuentes.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The keyboard and hands guides: which keys light up and which fingers are marked for a
 // character, the blink, the colours, the modes, placement, the close box and key forwarding.
 
-#include "fuentes.h"
-#include "manos.h"
-#include "teclado.h"
+#include "guides/manos.h"
+#include "guides/teclado.h"
+#include "ui/fuentes.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>

@@ -1,12 +1,12 @@
 // The three typing games: the shared letter operations, the rules of each game driven tick
 // by tick and key by key, and the wiring of their windows.
 
-#include "curso.h"
-#include "fuentes.h"
-#include "juego_agua.h"
-#include "juegos_comun.h"
-#include "letra_escurridiza.h"
-#include "letra_navegante.h"
+#include "course/curso.h"
+#include "games/juego_agua.h"
+#include "games/juegos_comun.h"
+#include "games/letra_escurridiza.h"
+#include "games/letra_navegante.h"
+#include "ui/fuentes.h"
 
 #include <QCheckBox>
 #include <QImage>

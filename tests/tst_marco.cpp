@@ -1,8 +1,8 @@
 // The main window's own frame: resize rules, hover, the engraved links, the about box, and how a
 // screen reader reads the title strip and the engraved texts.
-#include "acerca.h"
-#include "form1.h"
-#include "fuentes.h"
+#include "app/acerca.h"
+#include "app/form1.h"
+#include "ui/fuentes.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Message windows: line breaking, layout arithmetic, keys, the hover frame and the
 // blocking calls MostrarMensaje and PreguntarSiNoCancelar.
 
-#include "fuentes.h"
-#include "mensajes.h"
+#include "ui/fuentes.h"
+#include "ui/mensajes.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Online services against a real HTTP server of the test's own on 127.0.0.1: reading a text,
 // the version comparison, the update dialog in each of its states, and the extra-lessons page.
 
-#include "actualizar.h"
-#include "descarga.h"
-#include "lecciones_extra.h"
-#include "version.h"
+#include "online/actualizar.h"
+#include "online/descarga.h"
+#include "online/lecciones_extra.h"
+#include "online/version.h"
 
 #include <QHostAddress>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Rules of the practice: line preparation and layout, judging keys, the flow through segments,
 // lines and the end of a text, statistics and the typed row.
-#include "disposicion_lineas.h"
-#include "escrito.h"
-#include "estadisticas.h"
-#include "motor_practica.h"
+#include "practice/disposicion_lineas.h"
+#include "practice/escrito.h"
+#include "practice/estadisticas.h"
+#include "practice/motor_practica.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // Texts of the user's own as lessons or exams, and the built-in exams.
-#include "archivo_texto.h"
-#include "form1.h"
-#include "fuentes.h"
+#include "app/form1.h"
+#include "course/archivo_texto.h"
+#include "ui/fuentes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,8 +104,8 @@ void TstTextos::decodificar_data() {
     QTest::newRow("windows-1252") << QByteArray("ni\xF1o \xE1rbol \x80") << false
                                   << QString("niño árbol €");
     QTest::newRow("ascii") << QByteArray("hola") << false << QString("hola");
-    QTest::newRow("BOM repetido")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFni\xC3\xB1o") << false << QString("niño");
+    QTest::newRow("BOM repetido") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFni\xC3\xB1o")
+                                  << false << QString("niño");
     QTest::newRow("utf-16 con BOM repetido")
         << bytes("\xFF\xFE\xFF\xFE\xFF\xFEn\0", 8) << false << QString("n");
     QTest::newRow("utf-16 LE con BOM")
@@ -145,12 +145,18 @@ void TstTextos::decodificar() {
 void TstTextos::sinSustitutosSueltos_data() {
     QTest::addColumn<QByteArray>("bytes");
     auto bytes = [](const char *b, qsizetype n) { return QByteArray(b, n); };
-    QTest::newRow("utf-16: primera mitad sola") << bytes("\xFF\xFE\x00\xD8" "a\0", 6);
+    QTest::newRow("utf-16: primera mitad sola") << bytes("\xFF\xFE\x00\xD8"
+                                                         "a\0",
+                                                         6);
     QTest::newRow("utf-16: segunda mitad sola") << bytes("\xFE\xFF\xDC\x00\0a", 6);
-    QTest::newRow("utf-16: primera mitad al final") << bytes("\xFF\xFE" "a\0\x3D\xD8", 6);
+    QTest::newRow("utf-16: primera mitad al final") << bytes("\xFF\xFE"
+                                                             "a\0\x3D\xD8",
+                                                             6);
     QTest::newRow("utf-32: más allá de Unicode")
         << bytes("\0\0\xFE\xFF\x1C\x1C\x21\x1C\0\0\0a", 12);
-    QTest::newRow("utf-32: una mitad como carácter") << bytes("\xFF\xFE\0\0\x00\xD8\0\0" "a\0\0\0", 12);
+    QTest::newRow("utf-32: una mitad como carácter") << bytes("\xFF\xFE\0\0\x00\xD8\0\0"
+                                                              "a\0\0\0",
+                                                              12);
 }
 
 void TstTextos::sinSustitutosSueltos() {

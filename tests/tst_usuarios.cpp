@@ -1,10 +1,10 @@
 // Users and progress: the progress file byte for byte, the users dialog, and saving, opening
 // and closing through the real main window.
-#include "archivo_progreso.h"
-#include "form1.h"
-#include "fuentes.h"
-#include "mensajes.h"
-#include "usuarios.h"
+#include "app/form1.h"
+#include "ui/fuentes.h"
+#include "ui/mensajes.h"
+#include "users/archivo_progreso.h"
+#include "users/usuarios.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -212,8 +212,10 @@ void TstUsuarios::carpetaPortatil_data() {
     QTest::addColumn<QString>("carpeta");
     QTest::addColumn<bool>("escribible");
     QTest::addColumn<QString>("portatil");
-    QTest::newRow("copia en una carpeta propia") << "/home/ana/velotip" << true << "/home/ana/velotip";
-    QTest::newRow("en un lápiz USB") << "/media/ana/USB/velotip/" << true << "/media/ana/USB/velotip";
+    QTest::newRow("copia en una carpeta propia")
+        << "/home/ana/velotip" << true << "/home/ana/velotip";
+    QTest::newRow("en un lápiz USB")
+        << "/media/ana/USB/velotip/" << true << "/media/ana/USB/velotip";
     QTest::newRow("carpeta de solo lectura") << "/home/ana/velotip" << false << "";
     QTest::newRow("instalado, ejecutado por root") << "/usr/bin" << true << "";
     QTest::newRow("instalado en /usr/local") << "/usr/local/bin" << true << "";

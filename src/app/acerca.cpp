@@ -1,11 +1,12 @@
-#include "acerca.h"
+#include "app/acerca.h"
+#include "base/configuracion.h"
 
-#include "accesible.h"
-#include "cursores.h"
-#include "fuentes.h"
-#include "marco.h"
-#include "paneles.h"
-#include "sonido.h"
+#include "practice/sonido.h"
+#include "ui/accesible.h"
+#include "ui/cursores.h"
+#include "ui/fuentes.h"
+#include "ui/marco.h"
+#include "ui/paneles.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -71,8 +72,8 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     setAutoFillBackground(true);
     Sonar = [](const QString &n) { SonarRecurso(n); };
     AbrirEnlace = [](const QUrl &u) { QDesktopServices::openUrl(u); };
-    const QString web = QStringLiteral(VELOTIP_WEB);
-    const QString correo = QStringLiteral(VELOTIP_CORREO);
+    const QString web = DireccionWeb();
+    const QString correo = DireccionCorreo();
 
     // Title band.
     auto *banda = new TShape(this, ColorRelleno);
@@ -82,7 +83,7 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     auto *label3 =
         Texto(this, QStringLiteral("Velotip"),
               Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white, {56, 18});
-    LabelVer2 = Texto(this, QStringLiteral("v6.6.3.1"),
+    LabelVer2 = Texto(this, VersionPrograma(),
                       Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white, {224, 36});
     QFont negrita = Fuente(QStringLiteral("MS Sans Serif"), 11, true);
     auto *autor = Texto(this, QStringLiteral("Autor:"), negrita, Qt::white, {489, 43});
@@ -195,11 +196,11 @@ void TFAcercahttp::Paso() {
 }
 
 void TFAcercahttp::LabelWeb1Click() {
-    AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB)));
+    AbrirEnlace(QUrl(DireccionWeb()));
 }
 
 void TFAcercahttp::LabelCorreo1Click() {
-    AbrirEnlace(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
+    AbrirEnlace(QUrl(QStringLiteral("mailto:") + DireccionCorreo()));
 }
 
 } // namespace velotip

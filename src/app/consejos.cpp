@@ -1,7 +1,7 @@
-#include "consejos.h"
+#include "app/consejos.h"
 
-#include "dibujos.h"
-#include "fuentes.h"
+#include "ui/dibujos.h"
+#include "ui/fuentes.h"
 
 #include <QFile>
 #include <QLabel>
@@ -73,7 +73,8 @@ void TFConsejos::showEvent(QShowEvent *evento) {
         columna->setContentsMargins(16, 12, 16, 16);
         columna->setSpacing(12);
         columna->addWidget(Bloque(LeerConsejo(QStringLiteral("introduccion.txt")), 16, true));
-        columna->addWidget(Dibujo(QStringLiteral(":/pictures/consejos_postura.svg"), QSize(260, 300)));
+        columna->addWidget(
+            Dibujo(QStringLiteral(":/pictures/consejos_postura.svg"), QSize(260, 300)));
         columna->addWidget(Bloque(LeerConsejo(QStringLiteral("consejos.txt")), 11, false));
         columna->addWidget(Dibujo(QStringLiteral(":/pictures/consejos_mano.svg"), QSize(260, 180)));
         columna->addWidget(Bloque(LeerConsejo(QStringLiteral("mano.txt")), 11, false));

@@ -1,4 +1,4 @@
-#include "dialogo_fuentes.h"
+#include "app/dialogo_fuentes.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

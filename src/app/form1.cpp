@@ -1,30 +1,31 @@
-#include "form1.h"
+#include "app/form1.h"
+#include "base/configuracion.h"
 
-#include "acerca.h"
-#include "actualizar.h"
-#include "archivo_texto.h"
-#include "bloq_num.h"
-#include "consejos.h"
-#include "cursores.h"
-#include "dibujos.h"
-#include "descarga.h"
-#include "dialogo_fuentes.h"
-#include "escrito.h"
-#include "estadisticas.h"
-#include "fuentes.h"
-#include "juego_agua.h"
-#include "lecciones_extra.h"
-#include "letra_escurridiza.h"
-#include "letra_navegante.h"
-#include "manos.h"
-#include "marco.h"
-#include "mensajes.h"
-#include "resultados.h"
-#include "resultados_examen.h"
-#include "sonido.h"
-#include "teclado.h"
-#include "usuarios.h"
-#include "ver_examen.h"
+#include "app/acerca.h"
+#include "app/consejos.h"
+#include "app/dialogo_fuentes.h"
+#include "course/archivo_texto.h"
+#include "course/bloq_num.h"
+#include "games/juego_agua.h"
+#include "games/letra_escurridiza.h"
+#include "games/letra_navegante.h"
+#include "guides/manos.h"
+#include "guides/teclado.h"
+#include "online/actualizar.h"
+#include "online/descarga.h"
+#include "online/lecciones_extra.h"
+#include "practice/escrito.h"
+#include "practice/estadisticas.h"
+#include "practice/sonido.h"
+#include "reports/resultados.h"
+#include "reports/resultados_examen.h"
+#include "reports/ver_examen.h"
+#include "ui/cursores.h"
+#include "ui/dibujos.h"
+#include "ui/fuentes.h"
+#include "ui/marco.h"
+#include "ui/mensajes.h"
+#include "users/usuarios.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -46,8 +47,6 @@
 namespace velotip {
 
 namespace {
-
-const QString Version = QStringLiteral("v6.6.3.1");
 
 template <class Clase = QLabel>
 Clase *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
@@ -114,9 +113,9 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     CrearMenu();
 
     // FormCreate
-    setWindowTitle(QStringLiteral("Curso de mecanografía Velotip ") + Version);
+    setWindowTitle(QStringLiteral("Curso de mecanografía Velotip ") + VersionPrograma());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
-    LabelVer2->setText(Version);
+    LabelVer2->setText(VersionPrograma());
     LabelVer2->adjustSize();
     for (QWidget *w : std::initializer_list<QWidget *>{
              LabelWeb1, LabelWeb2, LabelCorreo1, LabelCorreo2, LabelVer2, Label3, Image1,
@@ -124,12 +123,12 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
              LabelmnuLecciones, LabelmnuPausa, LabelmnuJuegos, LabelmnuOpciones, LabelmnuCurso,
              LabelmnuExamenes, LabelmnuAyuda})
         w->setCursor(CursorApuntando());
-    const QString web = QStringLiteral(VELOTIP_WEB);
+    const QString web = DireccionWeb();
     LabelWeb1->setText(web);
     LabelWeb2->setText(web);
     Image1->setToolTip(web);
-    LabelCorreo1->setText(QStringLiteral(VELOTIP_CORREO));
-    LabelCorreo2->setText(QStringLiteral(VELOTIP_CORREO));
+    LabelCorreo1->setText(DireccionCorreo());
+    LabelCorreo2->setText(DireccionCorreo());
     for (QLabel *l : {LabelWeb1, LabelWeb2, LabelCorreo1, LabelCorreo2})
         l->adjustSize();
 
@@ -224,7 +223,7 @@ void TForm1::CrearControles() {
     LabelPortable = Etiqueta(ShapeTitulo, QStringLiteral(".Portable"),
                              Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
     LabelPortable->move(Label3->x() + Label3->width() + 2, 18);
-    LabelVer2 = Etiqueta(ShapeTitulo, Version,
+    LabelVer2 = Etiqueta(ShapeTitulo, VersionPrograma(),
                          Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
     LabelVer2->move(LabelPortable->x() + LabelPortable->width() + 12, 18);
 
@@ -1046,15 +1045,15 @@ void TForm1::LabelmnuPausaClick() {
 }
 
 void TForm1::LabelWeb1Click() {
-    AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB)));
+    AbrirEnlace(QUrl(DireccionWeb()));
 }
 
 void TForm1::ImageLogoClick() {
-    AbrirEnlace(QUrl(QStringLiteral(VELOTIP_WEB)));
+    AbrirEnlace(QUrl(DireccionWeb()));
 }
 
 void TForm1::LabelCorreo1Click() {
-    AbrirEnlace(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELOTIP_CORREO)));
+    AbrirEnlace(QUrl(QStringLiteral("mailto:") + DireccionCorreo()));
 }
 
 void TForm1::LabelMinimizarClick() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "curso.h"
-#include "motor_practica.h"
-#include "paneles.h"
+#include "course/curso.h"
+#include "practice/motor_practica.h"
+#include "ui/paneles.h"
 
 #include <QFont>
 #include <QMenu>

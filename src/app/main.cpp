@@ -1,7 +1,8 @@
-#include "accesible.h"
-#include "form1.h"
-#include "fuentes.h"
-#include "splash.h"
+#include "app/form1.h"
+#include "app/splash.h"
+#include "base/configuracion.h"
+#include "ui/accesible.h"
+#include "ui/fuentes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ int main(int argc, char *argv[]) {
     configuracionFuentes.join();
 #endif
     QApplication::setApplicationName(QStringLiteral("Velotip"));
-    QApplication::setApplicationVersion(QStringLiteral("6.6.3.1"));
+    QApplication::setApplicationVersion(velotip::NumeroVersion());
     velotip::AplicarSustitucionesFuentes();
     velotip::InstalarLecturaAccesible();
 

@@ -1,8 +1,9 @@
-#include "splash.h"
+#include "app/splash.h"
+#include "base/configuracion.h"
 
-#include "dibujos.h"
-#include "fuentes.h"
-#include "sonido.h"
+#include "practice/sonido.h"
+#include "ui/dibujos.h"
+#include "ui/fuentes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -64,7 +65,7 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     ImgProgresoInt->setGeometry(0, 1, 600, 15);
 
     // FormCreate
-    LabelVer->setText(QStringLiteral("v6.6.3.1"));
+    LabelVer->setText(VersionPrograma());
     ImgProgresoInt->move(-ImgProgresoInt->width(), ImgProgresoInt->y());
     TimerBarra.setInterval(300);
     connect(&TimerBarra, &QTimer::timeout, this, &TFSplash::TimerBarraTimer);

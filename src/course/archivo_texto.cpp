@@ -1,6 +1,6 @@
-#include "archivo_texto.h"
+#include "course/archivo_texto.h"
 
-#include "texto_1252.h"
+#include "base/texto_1252.h"
 
 #include <QFile>
 #include <QFileInfo>

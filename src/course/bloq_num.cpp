@@ -1,4 +1,4 @@
-#include "bloq_num.h"
+#include "course/bloq_num.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

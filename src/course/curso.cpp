@@ -1,4 +1,4 @@
-#include "curso.h"
+#include "course/curso.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "juego_agua.h"
+#include "games/juego_agua.h"
 
-#include "curso.h"
-#include "fuentes.h"
-#include "sonido.h"
+#include "course/curso.h"
+#include "practice/sonido.h"
+#include "ui/fuentes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // "Lluvia de letras": five groups of letters or real words fall down five columns; the
 // player types them before they reach the water, and each lost group raises the water.
 
-#include "juegos_comun.h"
-#include "ventana_juego.h"
+#include "games/juegos_comun.h"
+#include "games/ventana_juego.h"
 
 #include <QColor>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
-#include "juegos_comun.h"
-#include "dibujos.h"
+#include "games/juegos_comun.h"
+#include "ui/dibujos.h"
 
-#include "mensajes.h"
+#include "ui/mensajes.h"
 
 #include <QDateTime>
 #include <QPainter>

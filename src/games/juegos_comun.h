@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dibujos.h" // DibujoSvg
+#include "ui/dibujos.h" // DibujoSvg
 
 // What the three games share: the random generator, the letter set and its check, the
 // random letter and the tiled background.

@@ -3,8 +3,8 @@
 // "El juego de la letra escurridiza": one big letter jumps to a random place at every tick;
 // typed before the next tick it turns red and earns a point, missed it costs one.
 
-#include "juegos_comun.h"
-#include "ventana_juego.h"
+#include "games/juegos_comun.h"
+#include "games/ventana_juego.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,7 +1,7 @@
-#include "letra_navegante.h"
+#include "games/letra_navegante.h"
 
-#include "fuentes.h"
-#include "sonido.h"
+#include "practice/sonido.h"
+#include "ui/fuentes.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -4,8 +4,8 @@
 // to the left, bobbing; the player types its leftmost letter. The game is lost when the row
 // is as wide as the window.
 
-#include "juegos_comun.h"
-#include "ventana_juego.h"
+#include "games/juegos_comun.h"
+#include "games/ventana_juego.h"
 
 #include <QRandomGenerator>
 #include <QString>

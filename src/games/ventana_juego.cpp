@@ -1,6 +1,6 @@
-#include "ventana_juego.h"
+#include "games/ventana_juego.h"
 
-#include "juegos_comun.h"
+#include "games/juegos_comun.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#include "escrito.h" // ColorMarino and ColorRojo, shared with the typed row
+#include "practice/escrito.h" // ColorMarino and ColorRojo, shared with the typed row
 
 namespace velotip {
 

@@ -1,6 +1,6 @@
-#include "manos.h"
+#include "guides/manos.h"
 
-#include "fuentes.h"
+#include "ui/fuentes.h"
 
 #include <QGuiApplication>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "teclado.h"
+#include "guides/teclado.h"
 
-#include "fuentes.h"
-#include "motor_practica.h"
+#include "practice/motor_practica.h"
+#include "ui/fuentes.h"
 
 #include <QGuiApplication>
 #include <QScreen>

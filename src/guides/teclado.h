@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ventana_guia.h"
+#include "guides/ventana_guia.h"
 
 #include <QList>
 #include <QString>

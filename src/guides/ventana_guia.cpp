@@ -1,8 +1,8 @@
-#include "ventana_guia.h"
+#include "guides/ventana_guia.h"
 
-#include "cursores.h"
-#include "fuentes.h"
-#include "marco.h"
+#include "ui/cursores.h"
+#include "ui/fuentes.h"
+#include "ui/marco.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accesible.h"
+#include "ui/accesible.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "actualizar.h"
-#include "dibujos.h"
+#include "online/actualizar.h"
+#include "ui/dibujos.h"
 
-#include "cursores.h"
-#include "fuentes.h"
-#include "version.h"
+#include "online/version.h"
+#include "ui/cursores.h"
+#include "ui/fuentes.h"
 
 #include <QApplication>
 #include <QLabel>

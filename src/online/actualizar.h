@@ -3,7 +3,7 @@
 // The update check: a worker reads the version published on the web site while the
 // dialog shows a moving bar, then the dialog tells whether a newer version is available.
 
-#include "descarga.h"
+#include "online/descarga.h"
 
 #include <QDialog>
 #include <QList>

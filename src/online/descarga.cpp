@@ -1,6 +1,7 @@
-#include "descarga.h"
+#include "online/descarga.h"
+#include "base/configuracion.h"
 
-#include "texto_1252.h"
+#include "base/texto_1252.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -42,7 +43,7 @@ AbridorEnlaces &Abridor() {
 } // namespace
 
 QString DireccionWebPrograma() {
-    QString web = QStringLiteral(VELOTIP_WEB);
+    QString web = DireccionWeb();
     while (web.endsWith(u'/'))
         web.chop(1);
     return web;

@@ -1,4 +1,4 @@
-#include "lecciones_extra.h"
+#include "online/lecciones_extra.h"
 
 #include <QCoreApplication>
 

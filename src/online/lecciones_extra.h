@@ -3,7 +3,7 @@
 // "Descargar Lecciones Extras...": checks in the background which page of the web site
 // offers the extra lessons and opens it in the browser.
 
-#include "descarga.h"
+#include "online/descarga.h"
 
 #include <QStringList>
 #include <QThread>

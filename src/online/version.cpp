@@ -1,4 +1,5 @@
-#include "version.h"
+#include "online/version.h"
+#include "base/configuracion.h"
 
 #include <QList>
 
@@ -65,7 +66,7 @@ std::optional<qint32> LeerEntero32(QStringView texto) {
 
 bool EsVersionNueva(const QString &texto) {
     if (texto.isEmpty()) return false;
-    const QStringView propia = QStringView(kVersionPrograma).mid(1); // without the "v"
+    const QString propia = NumeroVersion();
     const QList<qint32> locales = Partes(propia, propia.count(u'.') + 1);
     const qsizetype cuantasRemotas = texto.count(u'.') + 1;
     const QList<qint32> remotas = Partes(texto, cuantasRemotas);

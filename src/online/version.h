@@ -6,9 +6,6 @@
 
 namespace velotip {
 
-// The program's version, as the windows show it.
-inline const QString kVersionPrograma = QStringLiteral("v6.6.3.1");
-
 // At most this many parts of a version are read.
 inline constexpr int kMaxPartesVersion = 20;
 
@@ -18,7 +15,7 @@ inline constexpr int kMaxPartesVersion = 20;
 std::optional<qint32> LeerEntero32(QStringView texto);
 
 // Whether `texto` (numbers separated by dots, as the web site publishes it, e.g. "6.6.4")
-// names a newer version than kVersionPrograma. A part that is not a number counts as 0;
+// names a newer version than VersionPrograma(). A part that is not a number counts as 0;
 // when all the parts both versions have are equal, the one with more parts is newer.
 bool EsVersionNueva(const QString &texto);
 

@@ -1,4 +1,4 @@
-#include "disposicion_lineas.h"
+#include "practice/disposicion_lineas.h"
 
 #include <algorithm>
 

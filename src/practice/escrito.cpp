@@ -1,4 +1,4 @@
-#include "escrito.h"
+#include "practice/escrito.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "estadisticas.h"
+#include "practice/estadisticas.h"
 
 namespace velotip {
 

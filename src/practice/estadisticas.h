@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estado_practica.h"
+#include "practice/estado_practica.h"
 
 #include <QString>
 

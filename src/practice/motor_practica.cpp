@@ -1,6 +1,6 @@
-#include "motor_practica.h"
+#include "practice/motor_practica.h"
 
-#include "escrito.h"
+#include "practice/escrito.h"
 
 namespace velotip {
 

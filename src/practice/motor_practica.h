@@ -1,7 +1,7 @@
 #pragma once
 
-#include "disposicion_lineas.h"
-#include "estado_practica.h"
+#include "practice/disposicion_lineas.h"
+#include "practice/estado_practica.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sonido.h"
+#include "practice/sonido.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

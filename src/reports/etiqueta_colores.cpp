@@ -1,4 +1,4 @@
-#include "etiqueta_colores.h"
+#include "reports/etiqueta_colores.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,9 +1,10 @@
-#include "resultados.h"
-#include "accesible.h"
-#include "dibujos.h"
+#include "reports/resultados.h"
+#include "base/configuracion.h"
+#include "ui/accesible.h"
+#include "ui/dibujos.h"
 
-#include "cursores.h"
-#include "mensajes.h"
+#include "ui/cursores.h"
+#include "ui/mensajes.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -46,8 +47,6 @@ const QColor kFondo(0xEF, 0xEB, 0xDE);
 const QColor kMarino(0x00, 0x00, 0x80);
 const QColor kGrisTexto(0x55, 0x55, 0x55);
 const QColor kGrisWeb(0x80, 0x80, 0x80);
-
-const QString kWeb = QStringLiteral(VELOTIP_WEB);
 
 // The program's default face at 8 points, given in pixels (11 at 96 dots per inch) so that
 // the layout above holds on any screen. The face name is mapped to an installed face at start-up.
@@ -294,7 +293,7 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     for (QLabel *l : {LabelWeb2, LabelWeb1}) {
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setText(kWeb);
+        l->setText(DireccionWeb());
     }
 
     for (QWidget *w : {static_cast<QWidget *>(btnCerrar), static_cast<QWidget *>(btnGuardar),
@@ -342,7 +341,7 @@ void TFResultados::btnGuardarClick() {
 }
 
 void TFResultados::LabelWeb1Click() {
-    QDesktopServices::openUrl(QUrl::fromUserInput(kWeb));
+    QDesktopServices::openUrl(QUrl::fromUserInput(DireccionWeb()));
 }
 
 void TFResultados::showEvent(QShowEvent *evento) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texto_1252.h"
+#include "base/texto_1252.h"
 
 // The lesson results window: a short plain-text report of the finished text, built from
 // the main window's results panel, closed by a verdict on the grade, and saved on request

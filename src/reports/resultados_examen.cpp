@@ -1,10 +1,11 @@
-#include "resultados_examen.h"
-#include "dibujos.h"
+#include "reports/resultados_examen.h"
+#include "base/configuracion.h"
+#include "ui/dibujos.h"
 
-#include "cursores.h"
-#include "etiqueta_colores.h"
-#include "fuentes.h"
-#include "texto_1252.h"
+#include "base/texto_1252.h"
+#include "reports/etiqueta_colores.h"
+#include "ui/cursores.h"
+#include "ui/fuentes.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -45,8 +46,6 @@ constexpr QSize kBoton(106, 39);
 const QColor kMarino(0, 0, 128);
 const QColor kLima(0, 255, 0);
 const QColor kRojo(255, 0, 0);
-
-const QString kWeb = QStringLiteral(VELOTIP_WEB);
 
 // The record's own tags, as the practice writes them, and what each becomes in the page.
 struct TEtiquetaRegistro {
@@ -395,8 +394,9 @@ void TFResultadosExamen::Rellenar(const QString &original, const QString &escrit
 }
 
 QByteArray TFResultadosExamen::Pagina() const {
-    return CodificarPagina(PaginaResultadosExamen(kWeb, LabelPPM->text(), LabelNErrores->text(),
-                                                  LabelNota->text(), LabelEscrito->text()));
+    return CodificarPagina(PaginaResultadosExamen(DireccionWeb(), LabelPPM->text(),
+                                                  LabelNErrores->text(), LabelNota->text(),
+                                                  LabelEscrito->text()));
 }
 
 void TFResultadosExamen::SBGuardarClick() {

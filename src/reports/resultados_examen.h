@@ -4,7 +4,7 @@
 // the keystrokes per minute, the errors and the grade, and a button that saves these results
 // as a web page.
 
-#include "mensajes.h"
+#include "ui/mensajes.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "ver_examen.h"
-#include "dibujos.h"
+#include "reports/ver_examen.h"
+#include "ui/dibujos.h"
 
-#include "fuentes.h"
-#include "resultados.h"
-#include "texto_1252.h"
+#include "base/texto_1252.h"
+#include "reports/resultados.h"
+#include "ui/fuentes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>

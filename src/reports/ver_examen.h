@@ -3,7 +3,7 @@
 // The exam viewer: one of the built-in exam texts to read before taking the exam, with its
 // line and character counts, saved as a text file or printed on the default printer.
 
-#include "mensajes.h"
+#include "ui/mensajes.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "archivo_progreso.h"
+#include "users/archivo_progreso.h"
 
-#include "texto_1252.h"
+#include "base/texto_1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -136,8 +136,8 @@ QString ProblemaNombreUsuario(const QString &nombre) {
 QString TArchivoProgreso::CarpetaPortatil(const QString &carpetaPrograma, bool escribible) {
     if (carpetaPrograma.isEmpty() || !escribible) return QString();
     const QString limpia = QDir::cleanPath(carpetaPrograma);
-    for (const QString &sistema : {QStringLiteral("/usr"), QStringLiteral("/bin"),
-                                   QStringLiteral("/sbin")})
+    for (const QString &sistema :
+         {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin")})
         if (limpia == sistema || limpia.startsWith(sistema + u'/')) return QString();
     return limpia;
 }

@@ -1,9 +1,9 @@
-#include "usuarios.h"
+#include "users/usuarios.h"
 
-#include "cursores.h"
-#include "dibujos.h"
-#include "fuentes.h"
-#include "mensajes.h"
+#include "ui/cursores.h"
+#include "ui/dibujos.h"
+#include "ui/fuentes.h"
+#include "ui/mensajes.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accesible.h"
-#include "archivo_progreso.h"
+#include "ui/accesible.h"
+#include "users/archivo_progreso.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // The program's own message windows: every warning, error and notice, and the
 // one yes/no/cancel question, go through here instead of the system's message box.
 
-#include "accesible.h"
+#include "ui/accesible.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "mensajes.h"
-#include "dibujos.h"
+#include "ui/mensajes.h"
+#include "ui/dibujos.h"
 
-#include "cursores.h"
+#include "ui/cursores.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "cursores.h"
+#include "ui/cursores.h"
 
 #include <QPainter>
 #include <QPixmap>

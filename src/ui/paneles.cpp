@@ -1,4 +1,4 @@
-#include "paneles.h"
+#include "ui/paneles.h"
 
 #include <QMouseEvent>
 #include <QPainter>

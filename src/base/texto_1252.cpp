@@ -1,4 +1,4 @@
-#include "texto_1252.h"
+#include "base/texto_1252.h"
 
 #include <array>
 

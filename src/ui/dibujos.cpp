@@ -1,4 +1,4 @@
-#include "dibujos.h"
+#include "ui/dibujos.h"
 
 #include <QGuiApplication>
 #include <QPainter>

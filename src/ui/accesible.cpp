@@ -1,4 +1,4 @@
-#include "accesible.h"
+#include "ui/accesible.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "marco.h"
+#include "ui/marco.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "fuentes.h"
+#include "ui/fuentes.h"
 
 #include <QStringList>
 
