@@ -1,5 +1,6 @@
 // The main window driven with real key events: loading lessons, typing, errors, pause, the
 // pop-up copies of the menus, the options and the end of a text.
+#include "apoyo/ventanas_prueba.h"
 #include "app/consejos.h"
 #include "app/dialogo_fuentes.h"
 #include "app/form1.h"
@@ -18,42 +19,7 @@
 #include <QTimer>
 
 using namespace velotip;
-
-namespace {
-
-// Closes every modal window that opens while it lives, and remembers what each showed.
-class TCierraModales : public QObject {
-  public:
-    QStringList vistos;
-    explicit TCierraModales(QObject *padre = nullptr) : QObject(padre) {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w) return;
-            QStringList textos;
-            for (QLabel *l : w->findChildren<QLabel *>())
-                if (!l->text().isEmpty()) textos << l->text();
-            for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
-                textos << m->toPlainText();
-            vistos << QString::fromLatin1(w->metaObject()->className()) + ": " + textos.join(u'|');
-            w->close();
-        });
-        timer.start(20);
-    }
-
-  private:
-    QTimer timer;
-};
-
-void Teclear(QWidget *w, const QString &texto) {
-    for (QChar c : texto) {
-        if (c.unicode() < 128 && c.isPrint())
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-} // namespace
+using velotip::prueba::Teclear;
 
 class TstForm1 : public QObject {
     Q_OBJECT
@@ -89,7 +55,7 @@ class TstForm1 : public QObject {
 
   private:
     TForm1 *f = nullptr;
-    TCierraModales *cierra = nullptr;
+    prueba::TRespondedor *cierra = nullptr;
 };
 
 void TstForm1::initTestCase() {
@@ -97,7 +63,8 @@ void TstForm1::initTestCase() {
 }
 
 void TstForm1::init() {
-    cierra = new TCierraModales(this); // also closes the low-resolution warning of small screens
+    cierra =
+        new prueba::TRespondedor(this); // also closes the low-resolution warning of small screens
     f = new TForm1;
     f->SalidaAnimada = false;
     f->show();

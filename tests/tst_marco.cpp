@@ -1,5 +1,6 @@
 // The main window's own frame: resize rules, hover, the engraved links, the about box, and how a
 // screen reader reads the title strip and the engraved texts.
+#include "apoyo/ventanas_prueba.h"
 #include "app/acerca.h"
 #include "app/form1.h"
 #include "ui/fuentes.h"
@@ -51,11 +52,7 @@ class TstMarco : public QObject {
     void initTestCase() {
         AplicarSustitucionesFuentes();
         // Small screens show a warning at start; close it.
-        connect(&cierra, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                if (!qobject_cast<TFAcercahttp *>(w)) w->close();
-        });
-        cierra.start(20);
+        cierra.ignorar = [](QWidget *w) { return qobject_cast<TFAcercahttp *>(w) != nullptr; };
     }
     void init() {
         f = new TForm1;
@@ -82,7 +79,7 @@ class TstMarco : public QObject {
   private:
     TForm1 *f = nullptr;
     QStringList abiertos;
-    QTimer cierra;
+    prueba::TRespondedor cierra;
 };
 
 void TstMarco::sinBarraDeTitulo() {

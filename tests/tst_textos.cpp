@@ -1,4 +1,5 @@
 // Texts of the user's own as lessons or exams, and the built-in exams.
+#include "apoyo/ventanas_prueba.h"
 #include "app/form1.h"
 #include "course/archivo_texto.h"
 #include "ui/fuentes.h"
@@ -22,28 +23,6 @@ void Escribir(const QString &ruta, const QByteArray &bytes) {
     f.write(bytes);
 }
 
-// Closes every modal window that opens and remembers its texts.
-class TCierra : public QObject {
-  public:
-    QStringList vistos;
-    TCierra() {
-        connect(&t, &QTimer::timeout, this, [this] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                QStringList textos;
-                for (QLabel *l : w->findChildren<QLabel *>())
-                    if (!l->text().isEmpty()) textos << l->text();
-                vistos << QString::fromLatin1(w->metaObject()->className()) + ": " +
-                              textos.join(u'|');
-                w->close();
-            }
-        });
-        t.start(15);
-    }
-
-  private:
-    QTimer t;
-};
-
 } // namespace
 
 class TstTextos : public QObject {
@@ -52,7 +31,7 @@ class TstTextos : public QObject {
   private slots:
     void initTestCase() { AplicarSustitucionesFuentes(); }
     void init() {
-        cierra = new TCierra;
+        cierra = new prueba::TRespondedor;
         f = new TForm1;
         f->SalidaAnimada = false;
         f->show();
@@ -89,7 +68,7 @@ class TstTextos : public QObject {
   private:
     QTemporaryDir dir;
     TForm1 *f = nullptr;
-    TCierra *cierra = nullptr;
+    prueba::TRespondedor *cierra = nullptr;
 };
 
 void TstTextos::decodificar_data() {

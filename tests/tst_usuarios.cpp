@@ -1,5 +1,6 @@
 // Users and progress: the progress file byte for byte, the users dialog, and saving, opening
 // and closing through the real main window.
+#include "apoyo/ventanas_prueba.h"
 #include "app/form1.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
@@ -21,6 +22,7 @@
 #include <sys/resource.h>
 
 using namespace velotip;
+using velotip::prueba::TRespondedor;
 
 namespace {
 
@@ -51,44 +53,6 @@ TDatosUsuario Ana() {
 const QByteArray SeccionAna =
     "[Ana]\r\nNLeccion=4\r\nNAciertos=120\r\nNErrores=9\r\nNSegundos=95\r\n"
     "NLinea=6\r\nPosEnLinea=14\r\nNCurso=3\r\n";
-
-// Answers the modal windows that open, one action per window, in order, and remembers the
-// texts each one showed.
-class TRespondedor : public QObject {
-  public:
-    QList<std::function<void(QWidget *)>> acciones;
-    QStringList vistos;
-    std::function<bool(QWidget *)> ignorar; // windows the test drives itself
-    TRespondedor() {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            // A window that has been hidden counts as new when it is shown again.
-            vistas.removeIf([](const QPointer<QWidget> &v) { return !v || !v->isVisible(); });
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || vistas.contains(w) || (ignorar && ignorar(w))) return;
-            vistas.append(w);
-            QStringList textos;
-            for (QLabel *l : w->findChildren<QLabel *>())
-                if (!l->text().isEmpty()) textos << l->text();
-            vistos << QString::fromLatin1(w->metaObject()->className()) + ": " + textos.join(u'|');
-            auto accion =
-                acciones.isEmpty() ? std::function<void(QWidget *)>() : acciones.takeFirst();
-            // Acted on from a fresh event, so that a window it opens is answered as well.
-            QPointer<QWidget> ventana(w);
-            QTimer::singleShot(0, this, [accion, ventana] {
-                if (!ventana) return;
-                if (accion)
-                    accion(ventana);
-                else
-                    ventana->close();
-            });
-        });
-        timer.start(15);
-    }
-
-  private:
-    QTimer timer;
-    QList<QPointer<QWidget>> vistas; // each window is answered once, even when it comes back
-};
 
 // Types a name into the users dialog and presses Enter.
 std::function<void(QWidget *)> EscribirNombre(const QString &nombre) {
