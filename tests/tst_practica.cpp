@@ -577,6 +577,11 @@ void TstPractica::estadisticas_data() {
     QTest::newRow("2/1") << 2 << 1 << 0 << 33 << 67 << 0 << 0 << 0 << 0;
     QTest::newRow("muy rápido") << 1000 << 0 << 60 << 0 << 100 << 1000 << 100 << 100 << 100;
     QTest::newRow("todo errores") << 0 << 50 << 60 << 100 << 0 << 0 << 0 << 0 << 0;
+    // Counts as large as a hand-edited progress file can hold.
+    QTest::newRow("errores enormes") << 0 << 2147483647 << 60 << 100 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("suma enorme") << 2000000000 << 1000000000 << 0 << 33 << 67 << 0 << 0 << 0 << 0;
+    QTest::newRow("máximos") << 2147483647 << 2147483647 << 2147483647 << 50 << 50 << 60 << 0 << 25
+                             << 7;
 }
 
 void TstPractica::estadisticas() {
