@@ -81,6 +81,7 @@ class TstForm1 : public QObject {
     void anchoMinimo();
     void verOcultarResultados();
     void guiasSiguenLaPractica();
+    void tecladoLeeLaOpcionDeColores();
     void comprobarActualizacionesDetieneElTiempo();
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
@@ -373,6 +374,34 @@ void TstForm1::guiasSiguenLaPractica() {
     f->mnuManos->trigger();
     QVERIFY(!f->fManos->isVisible());
     QVERIFY(!f->mnuManos->isChecked());
+}
+
+// Unticking "Diferenciar teclas de cada dedo con colores" shows at the next blink, without a
+// keystroke; ticking it again brings the finger colours back.
+void TstForm1::tecladoLeeLaOpcionDeColores() {
+    if (!f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    QVERIFY(f->FTeclado->isVisible());
+    const QChar siguiente = f->CaracterSiguiente();
+    QVERIFY(!siguiente.isNull());
+    QVERIFY(f->FTeclado->Parpadeando());
+    const QList<int> lucen = TeclasDe(siguiente);
+    int otra = 0;
+    while (lucen.contains(otra))
+        ++otra;
+    const QColor dedo = ColorDedo(Teclas()[otra].dedo);
+    QTRY_COMPARE(f->FTeclado->ColorTecla(otra), dedo);
+
+    f->mnuTecladoColorines->trigger();
+    QVERIFY(!f->mnuTecladoColorines->isChecked());
+    QTRY_COMPARE(f->FTeclado->ColorTecla(otra), ColorTeclaNormal);
+    // Both phases of the blink keep to the option.
+    for (int paso = 0; paso < 2; ++paso) {
+        f->FTeclado->Timer1Timer();
+        QCOMPARE(f->FTeclado->ColorTecla(otra), ColorTeclaNormal);
+    }
+    f->mnuTecladoColorines->trigger();
+    QTRY_COMPARE(f->FTeclado->ColorTecla(otra), dedo);
+    QCOMPARE(f->Estado.NAciertos + f->Estado.NErrores, 0);
 }
 
 void TstForm1::comprobarActualizacionesDetieneElTiempo() {

@@ -162,6 +162,9 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     FTeclado->Destino = this;
     fManos->Destino = this;
     FTeclado->Manos = fManos;
+    // The blink reads the colour option (its mirror, which exists before the menu does) at every
+    // step, so a change shows without a keystroke.
+    FTeclado->OpcionColores = [this] { return Opciones.Colorines; };
     // Closing a guide by its own box unticks its option.
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
