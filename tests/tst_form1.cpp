@@ -82,6 +82,8 @@ class TstForm1 : public QObject {
     void verOcultarResultados();
     void guiasSiguenLaPractica();
     void tecladoLeeLaOpcionDeColores();
+    void guiasNoSeSolapan_data();
+    void guiasNoSeSolapan();
     void comprobarActualizacionesDetieneElTiempo();
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
@@ -402,6 +404,44 @@ void TstForm1::tecladoLeeLaOpcionDeColores() {
     f->mnuTecladoColorines->trigger();
     QTRY_COMPARE(f->FTeclado->ColorTecla(otra), dedo);
     QCOMPARE(f->Estado.NAciertos + f->Estado.NErrores, 0);
+}
+
+void TstForm1::guiasNoSeSolapan_data() {
+    // Each letter ticks (capital) or unticks (small) an option: M "Ver manos", T "Ver teclado".
+    QTest::addColumn<QString>("orden");
+    QTest::newRow("manos, teclado") << "MT";
+    QTest::newRow("teclado, manos") << "TM";
+    QTest::newRow("ambas, se cierran las manos y se abren") << "TMmM";
+    QTest::newRow("ambas, se cierra el teclado y se abre") << "MTtT";
+    QTest::newRow("manos, cerradas, teclado, manos") << "MmTM";
+}
+
+// However the guides are opened, they sit side by side under the main window, the keyboard on
+// the left, each placed knowing the other's width; on a screen wide enough for both they never
+// overlap and lie 2 pixels apart.
+void TstForm1::guiasNoSeSolapan() {
+    QFETCH(QString, orden);
+    if (f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    if (f->mnuManos->isChecked()) f->mnuManos->trigger();
+    for (QChar paso : orden) {
+        QAction *opcion = paso.toUpper() == u'M' ? f->mnuManos : f->mnuTeclado;
+        QCOMPARE(opcion->isChecked(), paso.isLower());
+        opcion->trigger();
+    }
+    QVERIFY(f->FTeclado->isVisible());
+    QVERIFY(f->fManos->isVisible());
+
+    const QRect teclado = f->FTeclado->frameGeometry();
+    const QRect manos = f->fManos->frameGeometry();
+    const QRect pantalla = f->screen()->geometry();
+    QCOMPARE(teclado.topLeft(),
+             PosicionTeclado(f->frameGeometry(), teclado.size(), manos.width(), pantalla));
+    QCOMPARE(manos.topLeft(),
+             PosicionManos(f->frameGeometry(), manos.size(), teclado.width(), pantalla));
+    if (pantalla.width() >= teclado.width() + manos.width() + 2) {
+        QVERIFY(!teclado.intersects(manos));
+        QCOMPARE(manos.left() - teclado.right() - 1, 2);
+    }
 }
 
 void TstForm1::comprobarActualizacionesDetieneElTiempo() {

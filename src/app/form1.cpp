@@ -774,8 +774,9 @@ QChar TForm1::CaracterSiguiente() const {
 void TForm1::mnuManosClick() {
     if (mnuManos->isChecked()) {
         fManos->show();
-        fManos->Colocar(frameGeometry(),
-                        FTeclado->isVisible() ? FTeclado->frameGeometry() : QRect());
+        // Room is left for the keyboard whether it is open or not, so the two never overlap
+        // whichever opens first.
+        fManos->Colocar(frameGeometry(), FTeclado->frameGeometry());
         fManos->MarcarDedo(CaracterSiguiente(), mnuTecladoColorines->isChecked());
     } else {
         fManos->close();
