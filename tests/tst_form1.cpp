@@ -82,6 +82,7 @@ class TstForm1 : public QObject {
     void verOcultarResultados();
     void guiasSiguenLaPractica();
     void tecladoLeeLaOpcionDeColores();
+    void tecladoSinTextoPlateado();
     void guiasNoSeSolapan_data();
     void guiasNoSeSolapan();
     void comprobarActualizacionesDetieneElTiempo();
@@ -404,6 +405,29 @@ void TstForm1::tecladoLeeLaOpcionDeColores() {
     f->mnuTecladoColorines->trigger();
     QTRY_COMPARE(f->FTeclado->ColorTecla(otra), dedo);
     QCOMPARE(f->Estado.NAciertos + f->Estado.NErrores, 0);
+}
+
+// Opened with no text in progress, the keyboard shows every key silver and leaves it so, even
+// when it last blinked for a text that has since ended.
+void TstForm1::tecladoSinTextoPlateado() {
+    if (!f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    QVERIFY(f->FTeclado->Parpadeando());
+    f->mnuTeclado->trigger();
+    QVERIFY(!f->FTeclado->isVisible());
+
+    f->Motor.ReiniciarPractica();
+    f->Estado.NLeccion = 4;
+    f->Motor.CargarLineas(QStringList{"ab"}, [this] { f->LabelArchivo->setText("Lección 4"); });
+    Teclear(f, "ab");
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QCOMPARE(f->Estado.PosEnLinea, 0);
+
+    f->mnuTeclado->trigger();
+    QVERIFY(f->FTeclado->isVisible());
+    QVERIFY(!f->FTeclado->Parpadeando());
+    for (int i = 0; i < NumTeclas; ++i)
+        QVERIFY2(f->FTeclado->ColorTecla(i) == ColorPlateado, Teclas()[i].Nombre);
+    QCOMPARE(f->FTeclado->ColorParche(), ColorPlateado);
 }
 
 void TstForm1::guiasNoSeSolapan_data() {

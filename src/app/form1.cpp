@@ -787,7 +787,9 @@ void TForm1::mnuTecladoClick() {
     if (mnuTeclado->isChecked()) {
         FTeclado->show();
         FTeclado->Colocar(frameGeometry());
-        FTeclado->IluminarTecla(CaracterSiguiente(), mnuTecladoColorines->isChecked());
+        // With no text in progress the keys stay silver, as the window shows them.
+        if (Estado.PosEnLinea != 0)
+            FTeclado->IluminarTecla(CaracterSiguiente(), mnuTecladoColorines->isChecked());
     } else {
         FTeclado->close();
     }
