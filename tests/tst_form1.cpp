@@ -47,6 +47,10 @@ class TstForm1 : public QObject {
     void anchoMinimo();
     void verOcultarResultados();
     void guiasSiguenLaPractica();
+    void tecladoLeeLaOpcionDeColores();
+    void tecladoSinTextoPlateado();
+    void guiasNoSeSolapan_data();
+    void guiasNoSeSolapan();
     void comprobarActualizacionesDetieneElTiempo();
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
@@ -340,6 +344,95 @@ void TstForm1::guiasSiguenLaPractica() {
     f->mnuManos->trigger();
     QVERIFY(!f->fManos->isVisible());
     QVERIFY(!f->mnuManos->isChecked());
+}
+
+// Unticking "Diferenciar teclas de cada dedo con colores" shows at the next blink, without a
+// keystroke; ticking it again brings the finger colours back.
+void TstForm1::tecladoLeeLaOpcionDeColores() {
+    if (!f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    QVERIFY(f->FTeclado->isVisible());
+    const QChar siguiente = f->CaracterSiguiente();
+    QVERIFY(!siguiente.isNull());
+    QVERIFY(f->FTeclado->Parpadeando());
+    const QList<int> lucen = TeclasDe(siguiente);
+    int otra = 0;
+    while (lucen.contains(otra))
+        ++otra;
+    const QColor dedo = ColorDedo(Teclas()[otra].dedo);
+    QTRY_COMPARE(f->FTeclado->ColorTecla(otra), dedo);
+
+    f->mnuTecladoColorines->trigger();
+    QVERIFY(!f->mnuTecladoColorines->isChecked());
+    QTRY_COMPARE(f->FTeclado->ColorTecla(otra), ColorTeclaNormal);
+    // Both phases of the blink keep to the option.
+    for (int paso = 0; paso < 2; ++paso) {
+        f->FTeclado->Timer1Timer();
+        QCOMPARE(f->FTeclado->ColorTecla(otra), ColorTeclaNormal);
+    }
+    f->mnuTecladoColorines->trigger();
+    QTRY_COMPARE(f->FTeclado->ColorTecla(otra), dedo);
+    QCOMPARE(f->Estado.NAciertos + f->Estado.NErrores, 0);
+}
+
+// Opened with no text in progress, the keyboard shows every key silver and leaves it so, even
+// when it last blinked for a text that has since ended.
+void TstForm1::tecladoSinTextoPlateado() {
+    if (!f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    QVERIFY(f->FTeclado->Parpadeando());
+    f->mnuTeclado->trigger();
+    QVERIFY(!f->FTeclado->isVisible());
+
+    f->Motor.ReiniciarPractica();
+    f->Estado.NLeccion = 4;
+    f->Motor.CargarLineas(QStringList{"ab"}, [this] { f->LabelArchivo->setText("Lección 4"); });
+    Teclear(f, "ab");
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QCOMPARE(f->Estado.PosEnLinea, 0);
+
+    f->mnuTeclado->trigger();
+    QVERIFY(f->FTeclado->isVisible());
+    QVERIFY(!f->FTeclado->Parpadeando());
+    for (int i = 0; i < NumTeclas; ++i)
+        QVERIFY2(f->FTeclado->ColorTecla(i) == ColorPlateado, Teclas()[i].Nombre);
+    QCOMPARE(f->FTeclado->ColorParche(), ColorPlateado);
+}
+
+void TstForm1::guiasNoSeSolapan_data() {
+    // Each letter ticks (capital) or unticks (small) an option: M "Ver manos", T "Ver teclado".
+    QTest::addColumn<QString>("orden");
+    QTest::newRow("manos, teclado") << "MT";
+    QTest::newRow("teclado, manos") << "TM";
+    QTest::newRow("ambas, se cierran las manos y se abren") << "TMmM";
+    QTest::newRow("ambas, se cierra el teclado y se abre") << "MTtT";
+    QTest::newRow("manos, cerradas, teclado, manos") << "MmTM";
+}
+
+// However the guides are opened, they sit side by side under the main window, the keyboard on
+// the left, each placed knowing the other's width; on a screen wide enough for both they never
+// overlap and lie 2 pixels apart.
+void TstForm1::guiasNoSeSolapan() {
+    QFETCH(QString, orden);
+    if (f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    if (f->mnuManos->isChecked()) f->mnuManos->trigger();
+    for (QChar paso : orden) {
+        QAction *opcion = paso.toUpper() == u'M' ? f->mnuManos : f->mnuTeclado;
+        QCOMPARE(opcion->isChecked(), paso.isLower());
+        opcion->trigger();
+    }
+    QVERIFY(f->FTeclado->isVisible());
+    QVERIFY(f->fManos->isVisible());
+
+    const QRect teclado = f->FTeclado->frameGeometry();
+    const QRect manos = f->fManos->frameGeometry();
+    const QRect pantalla = f->screen()->geometry();
+    QCOMPARE(teclado.topLeft(),
+             PosicionTeclado(f->frameGeometry(), teclado.size(), manos.width(), pantalla));
+    QCOMPARE(manos.topLeft(),
+             PosicionManos(f->frameGeometry(), manos.size(), teclado.width(), pantalla));
+    if (pantalla.width() >= teclado.width() + manos.width() + 2) {
+        QVERIFY(!teclado.intersects(manos));
+        QCOMPARE(manos.left() - teclado.right() - 1, 2);
+    }
 }
 
 void TstForm1::comprobarActualizacionesDetieneElTiempo() {

@@ -149,6 +149,8 @@ class TstJuegos : public QObject {
     void aguaOpciones();
     void aguaFinDelJuegoEnPantalla();
     void naveganteVentana();
+    void naveganteFilaAlInstante_data();
+    void naveganteFilaAlInstante();
     void escurridizaVentana();
 };
 
@@ -1334,10 +1336,9 @@ void TstJuegos::naveganteVentana() {
     QVERIFY(!v.PanelNLetras->isVisible());
     QVERIFY(v.ButtonTerminar->isVisible());
     QCOMPARE(v.StaticText1->text(), v.Reglas.Fila);
-    // The row keeps its right edge one pixel past the window once it has sailed in (no
-    // further tick meanwhile, or a new letter would start sailing in).
+    // The row keeps its right edge one pixel past the window.
     v.Timer1->stop();
-    QTRY_COMPARE(v.StaticText1->geometry().right() + 1, TReglasNavegante::BordeDerecho);
+    QCOMPARE(v.StaticText1->geometry().right() + 1, TReglasNavegante::BordeDerecho);
     QCOMPARE(v.StaticText1->width(), v.Reglas.AnchoFila(v.Reglas.Fila));
     const QChar primera = v.Reglas.Fila.at(0);
     Escribir(&v, QString(primera));
@@ -1354,6 +1355,39 @@ void TstJuegos::naveganteVentana() {
     QCOMPARE(v.Timer1->interval(), 950);
     v.close();
     QVERIFY(!v.Timer1->isActive());
+}
+
+void TstJuegos::naveganteFilaAlInstante_data() {
+    // t: a tick; k: the right key; x: a wrong key.
+    QTest::addColumn<QString>("pasos");
+    QTest::newRow("primer tick") << "t";
+    QTest::newRow("primera tecla, dos letras") << "k";
+    QTest::newRow("tres ticks") << "ttt";
+    QTest::newRow("ticks y aciertos") << "ttkktk";
+    QTest::newRow("fallo") << "ttx";
+}
+
+// What a tick or a key leaves in the row is on view at once, with the row's right edge in its
+// place: the player reads the letters that are being judged.
+void TstJuegos::naveganteFilaAlInstante() {
+    QFETCH(QString, pasos);
+    TFLetraNavegante v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QTest::keyClick(&v, Qt::Key_Return);
+    QVERIFY(v.Timer1->isActive());
+    for (QChar paso : pasos) {
+        if (paso == u't')
+            Disparar(v.Timer1);
+        else if (paso == u'k')
+            Escribir(&v, v.Reglas.Fila.isEmpty() ? QStringLiteral("a") : v.Reglas.Fila.left(1));
+        else
+            Escribir(&v, QStringLiteral("1"));
+        QVERIFY(!v.Reglas.Fila.isEmpty());
+        QCOMPARE(v.StaticText1->text(), v.Reglas.Fila);
+        QCOMPARE(v.StaticText1->width(), v.Reglas.AnchoFila(v.Reglas.Fila));
+        QCOMPARE(v.StaticText1->geometry().right() + 1, TReglasNavegante::BordeDerecho);
+    }
 }
 
 void TstJuegos::escurridizaVentana() {

@@ -132,6 +132,8 @@ class TstPractica : public QObject {
 
     void escritoSoloGuardaAciertosEnLeccion();
     void pintarEscrito();
+    void escritoSigueALaFila_data();
+    void escritoSigueALaFila();
 };
 
 void TstPractica::dividirEnLineas_data() {
@@ -577,6 +579,11 @@ void TstPractica::estadisticas_data() {
     QTest::newRow("2/1") << 2 << 1 << 0 << 33 << 67 << 0 << 0 << 0 << 0;
     QTest::newRow("muy rápido") << 1000 << 0 << 60 << 0 << 100 << 1000 << 100 << 100 << 100;
     QTest::newRow("todo errores") << 0 << 50 << 60 << 100 << 0 << 0 << 0 << 0 << 0;
+    // Counts as large as a hand-edited progress file can hold.
+    QTest::newRow("errores enormes") << 0 << 2147483647 << 60 << 100 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("suma enorme") << 2000000000 << 1000000000 << 0 << 33 << 67 << 0 << 0 << 0 << 0;
+    QTest::newRow("máximos") << 2147483647 << 2147483647 << 2147483647 << 50 << 50 << 60 << 0 << 25
+                             << 7;
 }
 
 void TstPractica::estadisticas() {
@@ -696,6 +703,84 @@ void TstPractica::pintarEscrito() {
         }
     QVERIFY(marino);
     QVERIFY(rojo);
+}
+
+namespace {
+
+// Leftmost column holding red ink (antialiased edges included), or -1.
+int PrimeraColumnaRoja(const QImage &imagen) {
+    for (int x = 0; x < imagen.width(); ++x)
+        for (int y = 0; y < imagen.height(); ++y) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 128 && c.blue() < 128) return x;
+        }
+    return -1;
+}
+
+} // namespace
+
+void TstPractica::escritoSigueALaFila_data() {
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<int>("pixeles");
+    QTest::addColumn<double>("anchoFalso"); // 0: measured in the font itself
+    QTest::addColumn<int>("antes");         // characters typed before the red one
+    // The practice font (37 px bold Courier New is 22.2 px a character) and a measure of 22.2 px.
+    QTest::newRow("real, 1") << "Courier New" << 37 << 0.0 << 1;
+    QTest::newRow("real, 20") << "Courier New" << 37 << 0.0 << 20;
+    QTest::newRow("real, 55") << "Courier New" << 37 << 0.0 << 55;
+    QTest::newRow("real, 23 px, 70") << "Courier New" << 23 << 0.0 << 70;
+    QTest::newRow("falso 22.2, 5") << "Courier New" << 37 << 22.2 << 5;
+    QTest::newRow("falso 22.2, 55") << "Courier New" << 37 << 22.2 << 55;
+    QTest::newRow("falso 10.6, 80") << "Courier New" << 37 << 10.6 << 80;
+}
+
+// The n-th typed character starts where the n-th character of the row to copy does, however long
+// the row: the row to copy is laid out at the exact width of its prefix.
+void TstPractica::escritoSigueALaFila() {
+    QFETCH(QString, familia);
+    QFETCH(int, pixeles);
+    QFETCH(double, anchoFalso);
+    QFETCH(int, antes);
+    QFont fuente(familia);
+    fuente.setStyleHint(QFont::TypeWriter);
+    fuente.setPixelSize(pixeles);
+    fuente.setBold(true);
+    const QString frase = QStringLiteral("El veloz murciélago hindú comía feliz cardillo y kiwi; ");
+    QString letras;
+    while (letras.size() < antes)
+        letras += frase;
+    letras = letras.left(antes) + u'k';
+    QString escrito;
+    for (qsizetype i = 0; i < letras.size(); ++i)
+        escrito += QString(i + 1 == letras.size() ? u'm' : u'b') + letras[i];
+
+    const QFontMetricsF fm(fuente);
+    const double inicio =
+        2 + (anchoFalso > 0 ? anchoFalso * antes : fm.horizontalAdvance(letras.left(antes)));
+    const int ancho = int(inicio + 4 * fm.maxWidth());
+    QImage escrita(ancho, int(fm.height()) + 2, QImage::Format_RGB32);
+    QImage copia(escrita.size(), QImage::Format_RGB32);
+    escrita.fill(Qt::white);
+    copia.fill(Qt::white);
+    {
+        QPainter p(&escrita);
+        TMedirTexto medir;
+        if (anchoFalso > 0)
+            medir = [anchoFalso](QStringView t) { return qRound(double(t.size()) * anchoFalso); };
+        PintarEscrito(p, escrita.rect(), escrito, fuente, medir);
+    }
+    {
+        QPainter p(&copia);
+        p.setFont(fuente);
+        p.setPen(ColorRojo);
+        p.drawText(QPointF(inicio, fm.ascent()), QStringLiteral("k"));
+    }
+    const int esperado = PrimeraColumnaRoja(copia);
+    QVERIFY(esperado > 0);
+    QVERIFY2(qAbs(PrimeraColumnaRoja(escrita) - esperado) <= 1,
+             qPrintable(QStringLiteral("typed at %1, to copy at %2")
+                            .arg(PrimeraColumnaRoja(escrita))
+                            .arg(esperado)));
 }
 
 QTEST_MAIN(TstPractica)

@@ -64,9 +64,11 @@ class TstResultados : public QObject {
     void codificacionImposible_data();
     void codificacionImposible();
     void guardarEscribeCrLfYReemplaza();
-    void guardarCaracterImposibleNoTocaElArchivo();
+    void guardarCaracterAjeno_data();
+    void guardarCaracterAjeno();
     void ventanaMedidas();
     void ventanaComponeAlMostrarse();
+    void ventanaGuardaConExtensionTxt_data();
     void ventanaGuardaConExtensionTxt();
     void ventanaGuardarCancelado();
     void ventanaRutaImposible();
@@ -216,19 +218,33 @@ void TstResultados::guardarEscribeCrLfYReemplaza() {
     QCOMPARE(Leer(ruta), QByteArray("Usuario: \xCD\xF1igo\r\n\r\nfin\r\n"));
 }
 
-void TstResultados::guardarCaracterImposibleNoTocaElArchivo() {
+void TstResultados::guardarCaracterAjeno_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("cirílico") << QStringLiteral("Usuario: Жора") << QByteArray("Usuario: ????");
+    QTest::newRow("polaco") << QStringLiteral("łódź.txt")
+                            << QByteArray("?\xF3"
+                                          "d?.txt");
+    QTest::newRow("fuera del plano básico")
+        << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b"))
+        << QByteArray("a?b");
+    QTest::newRow("sustituto suelto")
+        << (QStringLiteral("x") + QChar(0xD800) + QStringLiteral("€")) << QByteArray("x?\x80");
+}
+
+// A character outside Windows-1252 is written as "?" and the rest of the report is saved.
+void TstResultados::guardarCaracterAjeno() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString ruta = dir.filePath(QStringLiteral("informe.txt"));
-    const QByteArray anterior("contenido anterior\r\n");
-    QVERIFY(Escribir(ruta, anterior));
+    QVERIFY(Escribir(ruta, QByteArray("contenido anterior\r\n")));
 
     QString error;
-    QVERIFY(
-        !GuardarInforme(ruta, {QStringLiteral("bien"), QStringLiteral("Usuario: Жора")}, &error));
-    QVERIFY2(error.contains(ruta), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("U+0416")), qPrintable(error));
-    QCOMPARE(Leer(ruta), anterior);
+    QVERIFY2(GuardarInforme(ruta, {QStringLiteral("bien"), texto}, &error), qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(Leer(ruta), QByteArray("bien\r\n") + bytes + "\r\n");
 }
 
 void TstResultados::ventanaMedidas() {
@@ -278,12 +294,24 @@ void TstResultados::ventanaComponeAlMostrarse() {
     QCOMPARE(lineas[10], kBueno);
 }
 
+void TstResultados::ventanaGuardaConExtensionTxt_data() {
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QByteArray>("primera");
+    QTest::newRow("año") << QStringLiteral("año.txt")
+                         << QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r");
+    QTest::newRow("łódź") << QStringLiteral("łódź.txt")
+                          << QByteArray("Resultados para: ?\xF3"
+                                        "d?.txt del curso Velotip\r");
+}
+
 void TstResultados::ventanaGuardaConExtensionTxt() {
+    QFETCH(QString, archivo);
+    QFETCH(QByteArray, primera);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TFResultados v;
     TDatosInforme datos = DatosDeEjemplo();
-    datos.Archivo = QStringLiteral("año.txt");
+    datos.Archivo = archivo;
     datos.Usuario = QStringLiteral("Usuario: María");
     v.FijarDatos(datos);
     v.FijarNota(50);
@@ -302,7 +330,7 @@ void TstResultados::ventanaGuardaConExtensionTxt() {
     QCOMPARE(lineas.size(), 12); // 11 lines and the empty piece after the last LF
     for (qsizetype i = 0; i < 11; ++i)
         QVERIFY2(lineas[i].endsWith('\r'), qPrintable(QString::number(i)));
-    QCOMPARE(lineas[0], QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r"));
+    QCOMPARE(lineas[0], primera);
     QVERIFY(lineas[1].startsWith("Realizado el "));
     QCOMPARE(lineas[8], QByteArray("Usuario: Mar\xED"
                                    "a\r"));

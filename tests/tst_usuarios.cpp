@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,6 +92,9 @@ class TstUsuarios : public QObject {
     void discoLlenoDejaElArchivo();
     void carpetaPortatil_data();
     void carpetaPortatil();
+    void temporalesHuerfanos_data();
+    void temporalesHuerfanos();
+    void temporalesHuerfanosAlArrancar();
 
     // The dialog.
     void dialogoComprueba_data();
@@ -193,6 +197,88 @@ void TstUsuarios::carpetaPortatil() {
     QFETCH(bool, escribible);
     QFETCH(QString, portatil);
     QCOMPARE(TArchivoProgreso::CarpetaPortatil(carpeta, escribible), portatil);
+}
+
+void TstUsuarios::temporalesHuerfanos_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("tipo"); // archivo, carpeta or enlace
+    QTest::addColumn<bool>("viejo");   // looked at two hours after it was written, else at once
+    QTest::addColumn<bool>("seBorra");
+    QTest::newRow("huérfano") << "UsuariosVelotip.ini.CynvLx"
+                              << "archivo" << true << true;
+    QTest::newRow("huérfano en minúsculas") << "UsuariosVelotip.ini.abcdef"
+                                            << "archivo" << true << true;
+    QTest::newRow("reciente: otra copia guardando") << "UsuariosVelotip.ini.Fresco"
+                                                    << "archivo" << false << false;
+    QTest::newRow("copia de seguridad") << "UsuariosVelotip.ini.bak"
+                                        << "archivo" << true << false;
+    QTest::newRow("cinco letras") << "UsuariosVelotip.ini.abcde"
+                                  << "archivo" << true << false;
+    QTest::newRow("siete letras") << "UsuariosVelotip.ini.abcdefg"
+                                  << "archivo" << true << false;
+    QTest::newRow("con cifras") << "UsuariosVelotip.ini.abc123"
+                                << "archivo" << true << false;
+    QTest::newRow("letra no ASCII") << "UsuariosVelotip.ini.ñbcdef"
+                                    << "archivo" << true << false;
+    QTest::newRow("otra mayúscula") << "usuariosvelotip.ini.abcdef"
+                                    << "archivo" << true << false;
+    QTest::newRow("otro nombre") << "xUsuariosVelotip.ini.abcdef"
+                                 << "archivo" << true << false;
+    QTest::newRow("sin punto") << "UsuariosVelotip.iniabcdef"
+                               << "archivo" << true << false;
+    QTest::newRow("otro archivo") << "Otro.ini.abcdef"
+                                  << "archivo" << true << false;
+    QTest::newRow("carpeta") << "UsuariosVelotip.ini.Carpet"
+                             << "carpeta" << true << false;
+    QTest::newRow("enlace") << "UsuariosVelotip.ini.Enlace"
+                            << "enlace" << true << false;
+}
+
+// A save killed between writing and renaming leaves its temporary copy beside the progress
+// file; only such copies go, and the progress file itself is left as it is.
+void TstUsuarios::temporalesHuerfanos() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, tipo);
+    QFETCH(bool, viejo);
+    QFETCH(bool, seBorra);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("UsuariosVelotip.ini"));
+    const QByteArray progreso("[Ana]\r\nNLeccion=3\r\n");
+    Escribir(ruta, progreso);
+    const QString otro = dir.filePath(nombre);
+    const QString destino = dir.filePath(QStringLiteral("destino.txt"));
+    Escribir(destino, "no es nuestro");
+    if (tipo == "carpeta")
+        QVERIFY(QDir().mkdir(otro));
+    else if (tipo == "enlace")
+        QVERIFY(QFile::link(destino, otro));
+    else
+        Escribir(otro, "[Ana]\r\nNLec");
+    // Everything was written just now: two hours later it is old, five seconds later it is not.
+    const QDateTime ahora = QDateTime::currentDateTimeUtc().addSecs(viejo ? 7200 : 5);
+    QCOMPARE(TArchivoProgreso::BorrarTemporalesHuerfanos(ruta, ahora), seBorra ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(otro), !seBorra);
+    QCOMPARE(Leer(ruta), progreso);
+    QCOMPARE(Leer(destino), QByteArray("no es nuestro"));
+}
+
+// The program cleans up when it starts, where it decides where the progress file lives.
+void TstUsuarios::temporalesHuerfanosAlArrancar() {
+    const QString ruta = TArchivoProgreso::RutaPorDefecto();
+    QVERIFY(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+    const QString huerfano = ruta + QStringLiteral(".Muerto");
+    Escribir(huerfano, "[Ana]");
+    {
+        QFile f(huerfano);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7200),
+                              QFileDevice::FileModificationTime));
+    }
+    TFUsuarios dialogo;
+    const bool quedo = QFile::exists(huerfano);
+    QFile::remove(huerfano);
+    QVERIFY(!quedo);
 }
 
 void TstUsuarios::valores_data() {

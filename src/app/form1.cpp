@@ -161,6 +161,9 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     FTeclado->Destino = this;
     fManos->Destino = this;
     FTeclado->Manos = fManos;
+    // The blink reads the colour option (its mirror, which exists before the menu does) at every
+    // step, so a change shows without a keystroke.
+    FTeclado->OpcionColores = [this] { return Opciones.Colorines; };
     // Closing a guide by its own box unticks its option.
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
@@ -770,8 +773,9 @@ QChar TForm1::CaracterSiguiente() const {
 void TForm1::mnuManosClick() {
     if (mnuManos->isChecked()) {
         fManos->show();
-        fManos->Colocar(frameGeometry(),
-                        FTeclado->isVisible() ? FTeclado->frameGeometry() : QRect());
+        // Room is left for the keyboard whether it is open or not, so the two never overlap
+        // whichever opens first.
+        fManos->Colocar(frameGeometry(), FTeclado->frameGeometry());
         fManos->MarcarDedo(CaracterSiguiente(), mnuTecladoColorines->isChecked());
     } else {
         fManos->close();
@@ -782,7 +786,9 @@ void TForm1::mnuTecladoClick() {
     if (mnuTeclado->isChecked()) {
         FTeclado->show();
         FTeclado->Colocar(frameGeometry());
-        FTeclado->IluminarTecla(CaracterSiguiente(), mnuTecladoColorines->isChecked());
+        // With no text in progress the keys stay silver, as the window shows them.
+        if (Estado.PosEnLinea != 0)
+            FTeclado->IluminarTecla(CaracterSiguiente(), mnuTecladoColorines->isChecked());
     } else {
         FTeclado->close();
     }

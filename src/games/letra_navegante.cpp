@@ -163,7 +163,6 @@ TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaLetra(padre) {
     TimerAnimacion->setInterval(16);
     connect(TimerAnimacion, &QTimer::timeout, this, &TFLetraNavegante::Animar);
     relojTop.start();
-    relojDesfase.start();
 
     VigilarTeclas();
     Mostrar();
@@ -214,29 +213,15 @@ double TFLetraNavegante::TopMostrado() const {
     return Deslizamiento(desdeTop, hastaTop, relojTop.elapsed(), duracion, true);
 }
 
-double TFLetraNavegante::Desfase() const {
-    return Deslizamiento(desfaseInicio, 0, relojDesfase.elapsed(), duracion);
-}
-
 void TFLetraNavegante::Mostrar() {
     const TReglasNavegante &r = Reglas;
-    const int ancho = r.AnchoFila(r.Fila);
     if (r.TopFila != hastaTop) {
         desdeTop = TopMostrado();
         hastaTop = r.TopFila;
         duracion = r.Intervalo;
         relojTop.restart();
     }
-    if (r.Fila.isEmpty()) {
-        desfaseInicio = 0;
-    } else if (ancho > anchoAnterior && StaticText1->text() != r.Fila &&
-               r.Fila.startsWith(StaticText1->text())) {
-        // A letter came in at the right: the row is shown where it was and sails left.
-        desfaseInicio = Desfase() + (ancho - anchoAnterior);
-        duracion = r.Intervalo;
-        relojDesfase.restart();
-    }
-    anchoAnterior = ancho;
+    anchoFila = r.AnchoFila(r.Fila);
     StaticText1->setText(r.Fila);
     LabelPuntuacion->setText(r.TextoPuntuacion);
     LabelNeg->setText(r.TextoNeg);
@@ -252,9 +237,8 @@ void TFLetraNavegante::Mostrar() {
 }
 
 void TFLetraNavegante::Animar() {
-    const int ancho = anchoAnterior;
-    const QRect lugar(TReglasNavegante::BordeDerecho - ancho + qRound(Desfase()),
-                      qRound(TopMostrado()), ancho, StaticText1->height());
+    const QRect lugar(TReglasNavegante::BordeDerecho - anchoFila, qRound(TopMostrado()), anchoFila,
+                      StaticText1->height());
     if (StaticText1->geometry() != lugar) StaticText1->setGeometry(lugar);
 }
 

@@ -103,18 +103,15 @@ class TFLetraNavegante : public TVentanaLetra {
     void Mostrar();
     void Animar();
 
-    // Smooth display: the row glides to its new height over a tick, and a new letter slides
-    // in from the right edge instead of pushing the row at once.
+    // Smooth display: the row glides to its new height over a tick. Its right edge never moves,
+    // so the letters a tick or a key brings show at once.
     QTimer *TimerAnimacion = nullptr;
     double desdeTop = 0;
     int hastaTop = 0;
     QElapsedTimer relojTop;
-    double desfaseInicio = 0; // pixels the row is still to the right of its place
-    QElapsedTimer relojDesfase;
     int duracion = TReglasNavegante::IntervaloInicial;
-    int anchoAnterior = 0;
+    int anchoFila = 0;
     double TopMostrado() const;
-    double Desfase() const;
 };
 
 } // namespace velotip

@@ -222,6 +222,9 @@ TFTeclado::TFTeclado(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Tecla
     Timer1.setInterval(300);
     connect(&Timer1, &QTimer::timeout, this, &TFTeclado::Timer1Timer);
     Timer1.start();
+    // A closed keyboard blinks no more: opened again with no text in progress, its keys must stay
+    // silver rather than take the colours of a character typed long ago.
+    connect(this, &TVentanaGuia::cerrado, this, [this] { Timer1.stop(); });
 }
 
 QColor TFTeclado::ColorParche() const {

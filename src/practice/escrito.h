@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include "disposicion_lineas.h"
+
 class QPainter;
 
 namespace velotip {
@@ -13,8 +15,12 @@ namespace velotip {
 QString LetrasEscritas(const QString &escrito);
 
 // Draws the typed row: correct keystrokes in navy, wrong exam keystrokes in red, character by
-// character from x = 2 on a white background.
-void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente);
+// character from x = 2 on a white background. Each character starts at the measured width of the
+// characters before it (by default in `fuente`, as the arrow and the row to copy are measured), so
+// the row keeps in step with the row to copy even when a character is not a whole number of pixels
+// wide.
+void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente,
+                   const TMedirTexto &medir = {});
 
 inline const QColor ColorMarino{0, 0, 128};
 inline const QColor ColorRojo{255, 0, 0};

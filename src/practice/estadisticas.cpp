@@ -2,13 +2,16 @@
 
 namespace velotip {
 
+// The counts may come from a hand-edited progress file, so their sum and the product are formed
+// in 64 bits.
 qint32 PorcentajeErrores(qint32 aciertos, qint32 errores) {
-    if (aciertos + errores == 0) return 0;
-    return errores * 100 / (aciertos + errores);
+    const qint64 total = qint64(aciertos) + errores;
+    if (total == 0) return 0;
+    return qint32(qint64(errores) * 100 / total);
 }
 
 qint32 PorcentajeAciertos(qint32 aciertos, qint32 errores) {
-    if (aciertos + errores == 0) return 0;
+    if (qint64(aciertos) + errores == 0) return 0;
     return 100 - PorcentajeErrores(aciertos, errores);
 }
 
@@ -64,8 +67,8 @@ TTextosEstadisticas CalcularEstadisticas(const TEstadoPractica &e, qint32 anchoP
     t.NAciertos = QStringLiteral("Nº de aciertos: %1 (%2%)")
                       .arg(e.NAciertos)
                       .arg(PorcentajeAciertos(e.NAciertos, e.NErrores));
-    t.Nota = (e.NAciertos + e.NErrores != 0) ? QStringLiteral("Nota: %1 (sobre 100)").arg(n)
-                                             : QStringLiteral("Nota: ");
+    t.Nota = (qint64(e.NAciertos) + e.NErrores != 0) ? QStringLiteral("Nota: %1 (sobre 100)").arg(n)
+                                                     : QStringLiteral("Nota: ");
     t.Cara = CaraDeNota(n);
     t.Calificacion = n;
     t.NLinea = QStringLiteral("Línea nº %1 de %2").arg(e.NLinea).arg(e.Lineas.size());

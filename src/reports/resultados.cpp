@@ -103,13 +103,20 @@ QString CabeceraError(const QString &ruta) {
     return QStringLiteral("No se pudo guardar el archivo:\r\n") + ruta + QStringLiteral("\r\n\r\n");
 }
 
-QString DescribirCaracter(char32_t c) {
-    const QString codigo =
-        QStringLiteral("U+%1").arg(qulonglong(c), c > 0xFFFF ? 5 : 4, 16, QChar(u'0')).toUpper();
-    if (QChar::isPrint(c))
-        return QStringLiteral("«") + QString::fromUcs4(&c, 1) + QStringLiteral("» (") + codigo +
-               QStringLiteral(")");
-    return codigo;
+// The report in Windows-1252, where a character that has no place in that code page (a lesson
+// file named in another alphabet, for example) is written as "?", one for each character.
+QByteArray CodificarInforme(const QString &texto) {
+    QByteArray salida;
+    salida.reserve(texto.size());
+    QByteArray uno;
+    for (qsizetype i = 0; i < texto.size();) {
+        const qsizetype largo =
+            texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
+        salida += CodificarWindows1252(texto.mid(i, largo), &uno) ? uno : QByteArray("?");
+        i += largo;
+    }
+    return salida;
 }
 
 } // namespace
@@ -172,17 +179,9 @@ bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *err
         return false;
     };
 
-    // Everything is encoded before the file is touched, so a character that does not fit
-    // leaves whatever was there untouched.
     QByteArray contenido;
-    QByteArray linea;
     for (const QString &texto : lineas) {
-        char32_t malo = 0;
-        if (!CodificarWindows1252(texto, &linea, &malo))
-            return fallo(QStringLiteral("El carácter ") + DescribirCaracter(malo) +
-                         QStringLiteral(" no se puede escribir en la codificación Windows-1252 "
-                                        "del archivo."));
-        contenido += linea;
+        contenido += CodificarInforme(texto);
         contenido += "\r\n";
     }
 

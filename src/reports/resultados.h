@@ -51,8 +51,9 @@ QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime 
 QString NombreArchivoTxt(const QString &nombre);
 
 // Writes `lineas` to `ruta` in Windows-1252, each one ended by CR LF, replacing the file if
-// it exists. On failure the file on disk is left as it was, and `error` (when given)
-// receives a Spanish message naming the full path.
+// it exists; a character outside that code page is written as "?". On failure the file on
+// disk is left as it was, and `error` (when given) receives a Spanish message naming the full
+// path.
 bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error);
 
 class TFResultados : public QDialog {

@@ -151,6 +151,29 @@ QString TArchivoProgreso::RutaPorDefecto() {
     return QDir(datos).filePath(QString::fromLatin1(NombreArchivo));
 }
 
+int TArchivoProgreso::BorrarTemporalesHuerfanos(const QString &ruta, const QDateTime &ahora) {
+    const QFileInfo archivo(ruta);
+    if (archivo.fileName().isEmpty()) return 0;
+    const QString prefijo = archivo.fileName() + u'.';
+    const QDir carpeta = archivo.absoluteDir();
+    int borrados = 0;
+    const QFileInfoList candidatos =
+        carpeta.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : candidatos) {
+        const QString nombre = info.fileName();
+        // The temporary name the saving file gives itself: the name, a dot and six letters.
+        if (nombre.size() != prefijo.size() + 6 || !nombre.startsWith(prefijo)) continue;
+        bool letras = true;
+        for (QChar c : QStringView(nombre).mid(prefijo.size()))
+            letras = letras && ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
+        if (!letras || info.isSymLink() || !info.isFile()) continue;
+        const QDateTime escrito = info.lastModified().toUTC();
+        if (!escrito.isValid() || escrito.secsTo(ahora) < 60) continue;
+        if (QFile::remove(info.absoluteFilePath())) ++borrados;
+    }
+    return borrados;
+}
+
 QStringList TArchivoProgreso::Secciones() const {
     QString contenido;
     if (!LeerContenido(ruta, &contenido)) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,14 @@ class TArchivoProgreso {
     static QString CarpetaPortatil(const QString &carpetaPrograma, bool escribible);
 
     const QString &Ruta() const { return ruta; }
+
+    // Removes the temporary copies that a save killed between writing and renaming left beside
+    // the progress file at `ruta`: regular files named as the file followed by a dot and six
+    // ASCII letters, last written at least a minute before `ahora` (a younger one may belong
+    // to a save in progress in another copy of the program). Nothing else is touched. Returns
+    // how many were removed.
+    static int BorrarTemporalesHuerfanos(const QString &ruta,
+                                         const QDateTime &ahora = QDateTime::currentDateTimeUtc());
 
     // Section names in file order, each name once (the first of sections whose names differ
     // only in letter case). A missing file has none.
