@@ -345,8 +345,9 @@ void TstForm1::verOcultarResultados() {
 }
 
 void TstForm1::guiasSiguenLaPractica() {
-    f->mnuTeclado->trigger();
-    f->mnuManos->trigger();
+    // Wide screens open both guides at start, narrow ones leave them closed.
+    if (!f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    if (!f->mnuManos->isChecked()) f->mnuManos->trigger();
     QVERIFY(f->FTeclado->isVisible());
     QVERIFY(f->fManos->isVisible());
     const QChar primera = f->Estado.LineaActual[0];

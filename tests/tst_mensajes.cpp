@@ -354,11 +354,16 @@ void TstMensajes::marcoAlPasar() {
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
 
-    QTest::mouseMove(d->ImgOK, desde);
+    // The moves go through the window, as the platform delivers them, so that a capture by
+    // the picture decides who sees them; moving the real pointer would arrive too late on X11.
+    const auto mover = [&](QPoint p) {
+        QTest::mouseMove(d->windowHandle(), d->ImgOK->mapTo(d.get(), p));
+    };
+    mover(desde);
     const bool dentroAlEmpezar = desde.x() > 0 && desde.y() > 0;
     QCOMPARE(d->BordeOK->isVisible(), dentroAlEmpezar);
 
-    QTest::mouseMove(d->ImgOK, hasta);
+    mover(hasta);
     QCOMPARE(d->BordeOK->isVisible(), visible);
     QCOMPARE(QWidget::mouseGrabber(), visible ? static_cast<QWidget *>(d->ImgOK) : nullptr);
     if (visible) QCOMPARE(d->BordeOK->pos(), d->ImgOK->pos() - QPoint(4, 4));
