@@ -67,6 +67,8 @@ class TstForm1 : public QObject {
     void escribirLaPrimeraLinea();
     void teclaErroneaEnLeccion();
     void tabSeJuzgaUnaVez();
+    void soloSeJuzganCaracteres_data();
+    void soloSeJuzganCaracteres();
     void teclaMuertaComponeUnaSolaPulsacion();
     void examenDesdeUnTexto();
     void finDeTextoMuestraResultados();
@@ -165,6 +167,39 @@ void TstForm1::tabSeJuzgaUnaVez() {
     QTest::keyClick(f, Qt::Key_Shift);
     QTest::keyClick(f, Qt::Key_F5);
     QCOMPARE(f->Estado.NErrores, 1);
+}
+
+void TstForm1::soloSeJuzganCaracteres_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("texto"); // what the platform attaches to the key
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<bool>("juzgada");
+    const int ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    QTest::newRow("suprimir") << int(Qt::Key_Delete) << QString(QChar(0x7f)) << 0 << false;
+    QTest::newRow("alt+s") << int(Qt::Key_S) << "s" << alt << false;
+    QTest::newRow("ctrl+d") << int(Qt::Key_D) << QString(QChar(4)) << ctrl << false;
+    QTest::newRow("ctrl+mayus+a") << int(Qt::Key_A) << QString(QChar(1))
+                                  << (ctrl | int(Qt::ShiftModifier)) << false;
+    QTest::newRow("ctrl+j") << int(Qt::Key_J) << "\n" << ctrl << false;
+    QTest::newRow("insertar") << int(Qt::Key_Insert) << QString() << 0 << false;
+    QTest::newRow("intro") << int(Qt::Key_Return) << "\r" << 0 << true;
+    QTest::newRow("intro del teclado numerico")
+        << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << true;
+    QTest::newRow("retroceso") << int(Qt::Key_Backspace) << "\b" << 0 << true;
+    QTest::newRow("altgr como ctrl+alt") << int(Qt::Key_At) << "@" << (ctrl | alt) << true;
+}
+
+void TstForm1::soloSeJuzganCaracteres() {
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(int, modificadores);
+    QFETCH(bool, juzgada);
+    QTest::sendKeyEvent(QTest::Click, f, Qt::Key(tecla), texto,
+                        Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(f->Estado.NErrores + f->Estado.NAciertos, juzgada ? 1 : 0);
+    QCOMPARE(f->LabelError->text().isEmpty(), !juzgada);
+    QCOMPARE(f->Estado.Guardado, !juzgada);
+    QVERIFY(cierra->vistos.isEmpty()); // no pause either
 }
 
 void TstForm1::teclaMuertaComponeUnaSolaPulsacion() {

@@ -123,6 +123,9 @@ class TForm1 : public QWidget, public TVistaPractica {
     void AplicarFuenteLineas(const QFont &fuente);
     void PanelLineasResize();
     void FormKeyPressChar(QChar Key); // a character keystroke
+    // The characters a key press types, as the practice judges them; empty for keys that type
+    // nothing (Delete, arrows, Ctrl or Alt with a letter...).
+    static QString CaracteresJuzgables(const QKeyEvent &e);
     void TimerPPMTimer();
     void Timer1Timer();
     void mnuPausaClick();
