@@ -83,6 +83,8 @@ class TstForm1 : public QObject {
     void anchoMinimo();
     void verOcultarResultados();
     void guiasSiguenLaPractica();
+    void animacionSalidaHastaElBorde_data();
+    void animacionSalidaHastaElBorde();
     void comprobarActualizacionesDetieneElTiempo();
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
@@ -409,6 +411,26 @@ void TstForm1::guiasSiguenLaPractica() {
     f->mnuManos->trigger();
     QVERIFY(!f->fManos->isVisible());
     QVERIFY(!f->mnuManos->isChecked());
+}
+
+void TstForm1::animacionSalidaHastaElBorde_data() {
+    QTest::addColumn<int>("cual");
+    QTest::newRow("hacia abajo") << 0;
+    QTest::newRow("hacia la derecha") << 2;
+}
+
+void TstForm1::animacionSalidaHastaElBorde() {
+    QFETCH(int, cual);
+    const QRect pantalla = f->screen()->geometry();
+    const bool abajo = cual == 0;
+    const int fin = abajo ? pantalla.y() + pantalla.height() : pantalla.x() + pantalla.width();
+    // Every window one pixel short of leaving the screen: one more step takes them out.
+    const std::initializer_list<QWidget *> ventanas = {f, f->fManos, f->FTeclado};
+    for (QWidget *w : ventanas)
+        w->move(abajo ? QPoint(w->x(), fin - 1) : QPoint(fin - 1, w->y()));
+    f->AnimacionSalida(cual);
+    for (QWidget *w : ventanas)
+        QCOMPARE(abajo ? w->y() : w->x(), fin - 1 + 10);
 }
 
 void TstForm1::comprobarActualizacionesDetieneElTiempo() {

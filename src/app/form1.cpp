@@ -1484,7 +1484,7 @@ void TForm1::AnimacionSalida(int cual) {
     };
     switch (cual) {
     case 0: // slide down
-        while (alguna([&](QWidget *w) { return w->y() < pantalla.bottom(); }) &&
+        while (alguna([&](QWidget *w) { return w->y() < pantalla.y() + pantalla.height(); }) &&
                reloj.elapsed() < limite) {
             mover(0, 10);
             paso();
@@ -1499,7 +1499,7 @@ void TForm1::AnimacionSalida(int cual) {
         }
         break;
     default: // slide right
-        while (alguna([&](QWidget *w) { return w->x() < pantalla.right(); }) &&
+        while (alguna([&](QWidget *w) { return w->x() < pantalla.x() + pantalla.width(); }) &&
                reloj.elapsed() < limite) {
             mover(10, 0);
             paso();
