@@ -83,6 +83,8 @@ class TstForm1 : public QObject {
     void anchoMinimo();
     void verOcultarResultados();
     void guiasSiguenLaPractica();
+    void minimizarLlevaLasGuias_data();
+    void minimizarLlevaLasGuias();
     void animacionSalidaHastaElBorde_data();
     void animacionSalidaHastaElBorde();
     void comprobarActualizacionesDetieneElTiempo();
@@ -411,6 +413,39 @@ void TstForm1::guiasSiguenLaPractica() {
     f->mnuManos->trigger();
     QVERIFY(!f->fManos->isVisible());
     QVERIFY(!f->mnuManos->isChecked());
+}
+
+void TstForm1::minimizarLlevaLasGuias_data() {
+    QTest::addColumn<bool>("teclado");
+    QTest::addColumn<bool>("manos");
+    QTest::newRow("ambas") << true << true;
+    QTest::newRow("solo el teclado") << true << false;
+    QTest::newRow("ninguna") << false << false;
+}
+
+void TstForm1::minimizarLlevaLasGuias() {
+    QFETCH(bool, teclado);
+    QFETCH(bool, manos);
+    if (f->mnuTeclado->isChecked() != teclado) f->mnuTeclado->trigger();
+    if (f->mnuManos->isChecked() != manos) f->mnuManos->trigger();
+    QCOMPARE(f->FTeclado->isVisible(), teclado);
+    QCOMPARE(f->fManos->isVisible(), manos);
+    QTest::mouseClick(f->LabelMinimizar, Qt::LeftButton);
+    QVERIFY(f->isMinimized());
+    QVERIFY(!f->FTeclado->isVisible());
+    QVERIFY(!f->fManos->isVisible());
+    // Hidden with the window, not closed: the options stay as they were.
+    QCOMPARE(f->mnuTeclado->isChecked(), teclado);
+    QCOMPARE(f->mnuManos->isChecked(), manos);
+    f->showNormal();
+    QVERIFY(!f->isMinimized());
+    QCOMPARE(f->FTeclado->isVisible(), teclado);
+    QCOMPARE(f->fManos->isVisible(), manos);
+    // A second minimise takes them again.
+    f->showMinimized();
+    QVERIFY(!f->FTeclado->isVisible());
+    f->showNormal();
+    QCOMPARE(f->FTeclado->isVisible(), teclado);
 }
 
 void TstForm1::animacionSalidaHastaElBorde_data() {

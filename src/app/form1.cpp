@@ -43,6 +43,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include <utility>
+
 namespace velotip {
 
 namespace {
@@ -1082,8 +1084,25 @@ void TForm1::LabelCorreo1Click() {
 }
 
 void TForm1::LabelMinimizarClick() {
-    // The guide windows belong to this one and go and come back with it.
     showMinimized();
+}
+
+void TForm1::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // The guide windows go and come back with this one, whoever minimises or restores it: the
+    // window manager is not trusted to take windows of their own along.
+    if (isMinimized()) {
+        for (QWidget *guia : {static_cast<QWidget *>(FTeclado), static_cast<QWidget *>(fManos)})
+            if (guia && guia->isVisible()) {
+                guiasOcultas.append(guia);
+                guia->hide();
+            }
+    } else {
+        const QList<QPointer<QWidget>> ocultas = std::exchange(guiasOcultas, {});
+        for (const QPointer<QWidget> &guia : ocultas)
+            if (guia) guia->show();
+    }
 }
 
 void TForm1::mnuJuegoAguaClick() {

@@ -221,6 +221,7 @@ class TForm1 : public QWidget, public TVistaPractica {
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
   private:
     void CrearControles();
@@ -239,6 +240,7 @@ class TForm1 : public QWidget, public TVistaPractica {
 
     int alturaLineas = 204;
     bool primeraVez = true;
+    QList<QPointer<QWidget>> guiasOcultas; // guides hidden while this window is minimised
 };
 
 } // namespace velotip
