@@ -91,6 +91,7 @@ class TstForm1 : public QObject {
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
     void fuenteCancelada();
+    void fuenteAceptadaSinCambios();
     void fuenteMayorEmpiezaEnLaSiguiente();
 
   private:
@@ -523,6 +524,28 @@ void TstForm1::fuenteCancelada() {
     QVERIFY(f->TimerPPM.isActive());
     QCOMPARE(f->FuenteLineas, antes);
     QCOMPARE(f->Estado.Escrito, escrito);
+}
+
+void TstForm1::fuenteAceptadaSinCambios() {
+    Teclear(f, f->Estado.LineaActual.left(2));
+    const QFont antes = f->FuenteLineas;
+    const QImage filas = f->PanelLineas->grab().toImage();
+    QFont ofrecida;
+    f->ElegirFuente = [&](TDialogoFuentes &d) {
+        ofrecida = d.Selector->currentFont();
+        return true;
+    };
+    f->mnuTipoLetra->trigger();
+    // The chooser opened on the face in use, not on whatever an alias happened to select.
+    const QFontInfo era(antes), es(f->FuenteLineas);
+    QCOMPARE(ofrecida.family(), era.family());
+    QCOMPARE(QFontInfo(ofrecida).weight(), era.weight());
+    QVERIFY(QFontInfo(ofrecida).fixedPitch());
+    QCOMPARE(es.family(), era.family());
+    QCOMPARE(es.pixelSize(), era.pixelSize());
+    QCOMPARE(es.weight(), era.weight());
+    QVERIFY(es.fixedPitch());
+    QCOMPARE(f->PanelLineas->grab().toImage(), filas);
 }
 
 void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {
