@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +93,8 @@ class TstForm1 : public QObject {
     void juegosNoCuentanComoPractica();
     void fuenteCancelada();
     void fuenteAceptadaSinCambios();
+    void teclasDelDialogoDeFuentes_data();
+    void teclasDelDialogoDeFuentes();
     void fuenteMayorEmpiezaEnLaSiguiente();
 
   private:
@@ -546,6 +549,30 @@ void TstForm1::fuenteAceptadaSinCambios() {
     QCOMPARE(es.weight(), era.weight());
     QVERIFY(es.fixedPitch());
     QCOMPARE(f->PanelLineas->grab().toImage(), filas);
+}
+
+void TstForm1::teclasDelDialogoDeFuentes_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("resultado");
+    QTest::newRow("intro") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("intro del teclado numerico") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("esc") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void TstForm1::teclasDelDialogoDeFuentes() {
+    QFETCH(int, tecla);
+    QFETCH(int, resultado);
+    TDialogoFuentes d(f->FuenteLineas, f->ColorLineas, f);
+    // The key goes to the chooser's list of fonts, where the focus is when the window opens.
+    QListView *lista = d.Selector->findChild<QListView *>();
+    QVERIFY(lista);
+    QTimer::singleShot(0, this, [&] {
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key(tecla));
+        QTimer::singleShot(0, &d, [&] { d.reject(); }); // only if the key left it open
+    });
+    QCOMPARE(d.exec(), resultado);
+    QVERIFY(!d.Selector->isHidden());
 }
 
 void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {

@@ -38,6 +38,12 @@ TDialogoFuentes::TDialogoFuentes(const QFont &fuente, const QColor &c, QWidget *
     // The chooser only offers whole point sizes: remember what it shows for the current font,
     // so that confirming it untouched keeps that font exactly.
     sinCambios = Selector->currentFont();
+    // Enter and Esc inside the chooser finish the chooser alone, which would leave this window
+    // empty: they finish the whole window instead.
+    connect(Selector, &QDialog::finished, this, [this](int resultado) {
+        Selector->show();
+        done(resultado == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected);
+    });
     BotonColor = new QPushButton(QStringLiteral("&Color..."), this);
     auto *botones = new QDialogButtonBox(this);
     botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
