@@ -7,9 +7,12 @@
 #include "manos.h"
 #include "resultados.h"
 #include "teclado.h"
+#include "traducciones.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace velotip;
 
@@ -96,6 +100,7 @@ class TstForm1 : public QObject {
     void teclasDelDialogoDeFuentes_data();
     void teclasDelDialogoDeFuentes();
     void fuenteMayorEmpiezaEnLaSiguiente();
+    void dialogosDeQtEnEspanol();
 
   private:
     TForm1 *f = nullptr;
@@ -595,6 +600,32 @@ void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {
     QVERIFY(f->height() > alto); // the rows grew and the window with them
     QCOMPARE(f->LabelACopiar->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
+}
+
+void TstForm1::dialogosDeQtEnEspanol() {
+    QTranslator *traductor = InstalarTraduccionesQt(*qApp);
+    QVERIFY(traductor);
+    const auto quitar = qScopeGuard([traductor] {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+    });
+    const auto textos = [](QWidget *ventana) {
+        QStringList t;
+        for (QLabel *l : ventana->findChildren<QLabel *>())
+            t << l->text();
+        for (QAbstractButton *b : ventana->findChildren<QAbstractButton *>())
+            t << b->text();
+        return t;
+    };
+    TDialogoFuentes fuentes(f->FuenteLineas, f->ColorLineas, f);
+    const QStringList deFuentes = textos(&fuentes);
+    for (const char *t : {"&Tipo de letra", "&Estilo del tipo de letra", "Sistema de escr&itura"})
+        QVERIFY2(deFuentes.contains(QString::fromUtf8(t)), qPrintable(deFuentes.join(u'|')));
+    QFileDialog archivos(f);
+    archivos.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList deArchivos = textos(&archivos);
+    for (const char *t : {"&Nombre de fichero:", "&Abrir", "Cancelar"})
+        QVERIFY2(deArchivos.contains(QString::fromUtf8(t)), qPrintable(deArchivos.join(u'|')));
 }
 
 QTEST_MAIN(TstForm1)

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "fuentes.h"
 #include "splash.h"
+#include "traducciones.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[]) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Velotip"));
     QApplication::setApplicationVersion(QStringLiteral("6.6.3.1"));
+    velotip::InstalarTraduccionesQt(app);
     velotip::AplicarSustitucionesFuentes();
     velotip::InstalarLecturaAccesible();
 
