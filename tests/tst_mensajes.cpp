@@ -96,6 +96,8 @@ class TstMensajes : public QObject {
     void disposicion_data();
     void disposicion();
     void textoAncho();
+    void textoEnormeCabeEnLaPantalla_data();
+    void textoEnormeCabeEnLaPantalla();
     void textoPlano();
     void tipos_data();
     void tipos();
@@ -255,6 +257,35 @@ void TstMensajes::textoAncho() {
     QVERIFY(qAbs(d->lblTexto->width() - masAncha) <= 1);
     QCOMPARE(d->width(), d->lblTexto->width() + 146);
     QCOMPARE(d->ImgOK->x(), (d->width() - 129) / 2);
+}
+
+void TstMensajes::textoEnormeCabeEnLaPantalla_data() {
+    QTest::addColumn<bool>("pregunta");
+    QTest::addColumn<QString>("texto");
+    // A name from a hand-edited progress file can be of any length.
+    const QString nombre = QString(10000, u'a');
+    QTest::newRow("nombre sin espacios") << false << "Se han guardado los datos de: " + nombre;
+    QTest::newRow("pregunta sin espacios") << true << nombre;
+    QTest::newRow("muchas lineas") << false << QString("linea\r\n").repeated(400);
+}
+
+void TstMensajes::textoEnormeCabeEnLaPantalla() {
+    QFETCH(bool, pregunta);
+    QFETCH(QString, texto);
+    std::unique_ptr<TFMensajes> d(pregunta ? CrearDialogoPregunta(texto)
+                                           : CrearDialogoMensaje(texto, tmInformacion));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    const QRect pantalla = d->screen()->geometry();
+    QVERIFY2(pantalla.contains(d->frameGeometry()),
+             qPrintable(QString("%1x%2").arg(d->width()).arg(d->height())));
+    // The text and its buttons are all inside the window; the text is cut, with an ellipsis.
+    QWidget *fila = pregunta ? static_cast<QWidget *>(d->PanelRespuesta) : d->ImgOK;
+    QVERIFY(d->PanelInterior->rect().contains(fila->geometry()));
+    QVERIFY(d->PanelInterior->rect().contains(d->lblTexto->geometry()));
+    QVERIFY(d->lblTexto->text().endsWith(QChar(0x2026)));
+    QCOMPARE(d->lblTexto->sizeHint().height(), d->lblTexto->height()); // nothing cut off
+    QVERIFY(d->lblTexto->text().startsWith(u'\n' + texto.left(5)));
 }
 
 void TstMensajes::textoPlano() {
