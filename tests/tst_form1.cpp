@@ -4,19 +4,25 @@
 #include "app/consejos.h"
 #include "app/dialogo_fuentes.h"
 #include "app/form1.h"
+#include "app/traducciones.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "reports/resultados.h"
 #include "ui/fuentes.h"
 
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace velotip;
 using velotip::prueba::Teclear;
@@ -33,6 +39,8 @@ class TstForm1 : public QObject {
     void escribirLaPrimeraLinea();
     void teclaErroneaEnLeccion();
     void tabSeJuzgaUnaVez();
+    void soloSeJuzganCaracteres_data();
+    void soloSeJuzganCaracteres();
     void teclaMuertaComponeUnaSolaPulsacion();
     void examenDesdeUnTexto();
     void finDeTextoMuestraResultados();
@@ -51,11 +59,16 @@ class TstForm1 : public QObject {
     void tecladoSinTextoPlateado();
     void guiasNoSeSolapan_data();
     void guiasNoSeSolapan();
+
     void comprobarActualizacionesDetieneElTiempo();
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
     void fuenteCancelada();
+    void fuenteAceptadaSinCambios();
+    void teclasDelDialogoDeFuentes_data();
+    void teclasDelDialogoDeFuentes();
     void fuenteMayorEmpiezaEnLaSiguiente();
+    void dialogosDeQtEnEspanol();
 
   private:
     TForm1 *f = nullptr;
@@ -136,6 +149,39 @@ void TstForm1::tabSeJuzgaUnaVez() {
     QTest::keyClick(f, Qt::Key_Shift);
     QTest::keyClick(f, Qt::Key_F5);
     QCOMPARE(f->Estado.NErrores, 1);
+}
+
+void TstForm1::soloSeJuzganCaracteres_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("texto"); // what the platform attaches to the key
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<bool>("juzgada");
+    const int ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    QTest::newRow("suprimir") << int(Qt::Key_Delete) << QString(QChar(0x7f)) << 0 << false;
+    QTest::newRow("alt+s") << int(Qt::Key_S) << "s" << alt << false;
+    QTest::newRow("ctrl+d") << int(Qt::Key_D) << QString(QChar(4)) << ctrl << false;
+    QTest::newRow("ctrl+mayus+a") << int(Qt::Key_A) << QString(QChar(1))
+                                  << (ctrl | int(Qt::ShiftModifier)) << false;
+    QTest::newRow("ctrl+j") << int(Qt::Key_J) << "\n" << ctrl << false;
+    QTest::newRow("insertar") << int(Qt::Key_Insert) << QString() << 0 << false;
+    QTest::newRow("intro") << int(Qt::Key_Return) << "\r" << 0 << true;
+    QTest::newRow("intro del teclado numerico")
+        << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << true;
+    QTest::newRow("retroceso") << int(Qt::Key_Backspace) << "\b" << 0 << true;
+    QTest::newRow("altgr como ctrl+alt") << int(Qt::Key_At) << "@" << (ctrl | alt) << true;
+}
+
+void TstForm1::soloSeJuzganCaracteres() {
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(int, modificadores);
+    QFETCH(bool, juzgada);
+    QTest::sendKeyEvent(QTest::Click, f, Qt::Key(tecla), texto,
+                        Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(f->Estado.NErrores + f->Estado.NAciertos, juzgada ? 1 : 0);
+    QCOMPARE(f->LabelError->text().isEmpty(), !juzgada);
+    QCOMPARE(f->Estado.Guardado, !juzgada);
+    QVERIFY(cierra->vistos.isEmpty()); // no pause either
 }
 
 void TstForm1::teclaMuertaComponeUnaSolaPulsacion() {
@@ -316,8 +362,9 @@ void TstForm1::verOcultarResultados() {
 }
 
 void TstForm1::guiasSiguenLaPractica() {
-    f->mnuTeclado->trigger();
-    f->mnuManos->trigger();
+    // Wide screens open both guides at start, narrow ones leave them closed.
+    if (!f->mnuTeclado->isChecked()) f->mnuTeclado->trigger();
+    if (!f->mnuManos->isChecked()) f->mnuManos->trigger();
     QVERIFY(f->FTeclado->isVisible());
     QVERIFY(f->fManos->isVisible());
     const QChar primera = f->Estado.LineaActual[0];
@@ -433,6 +480,7 @@ void TstForm1::guiasNoSeSolapan() {
         QVERIFY(!teclado.intersects(manos));
         QCOMPARE(manos.left() - teclado.right() - 1, 2);
     }
+
 }
 
 void TstForm1::comprobarActualizacionesDetieneElTiempo() {
@@ -492,6 +540,52 @@ void TstForm1::fuenteCancelada() {
     QCOMPARE(f->Estado.Escrito, escrito);
 }
 
+void TstForm1::fuenteAceptadaSinCambios() {
+    Teclear(f, f->Estado.LineaActual.left(2));
+    const QFont antes = f->FuenteLineas;
+    const QImage filas = f->PanelLineas->grab().toImage();
+    QFont ofrecida;
+    f->ElegirFuente = [&](TDialogoFuentes &d) {
+        ofrecida = d.Selector->currentFont();
+        return true;
+    };
+    f->mnuTipoLetra->trigger();
+    // The chooser opened on the face in use, not on whatever an alias happened to select.
+    const QFontInfo era(antes), es(f->FuenteLineas);
+    QCOMPARE(ofrecida.family(), era.family());
+    QCOMPARE(QFontInfo(ofrecida).weight(), era.weight());
+    QVERIFY(QFontInfo(ofrecida).fixedPitch());
+    QCOMPARE(es.family(), era.family());
+    QCOMPARE(es.pixelSize(), era.pixelSize());
+    QCOMPARE(es.weight(), era.weight());
+    QVERIFY(es.fixedPitch());
+    QCOMPARE(f->PanelLineas->grab().toImage(), filas);
+}
+
+void TstForm1::teclasDelDialogoDeFuentes_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("resultado");
+    QTest::newRow("intro") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("intro del teclado numerico") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("esc") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void TstForm1::teclasDelDialogoDeFuentes() {
+    QFETCH(int, tecla);
+    QFETCH(int, resultado);
+    TDialogoFuentes d(f->FuenteLineas, f->ColorLineas, f);
+    // The key goes to the chooser's list of fonts, where the focus is when the window opens.
+    QListView *lista = d.Selector->findChild<QListView *>();
+    QVERIFY(lista);
+    QTimer::singleShot(0, this, [&] {
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key(tecla));
+        QTimer::singleShot(0, &d, [&] { d.reject(); }); // only if the key left it open
+    });
+    QCOMPARE(d.exec(), resultado);
+    QVERIFY(!d.Selector->isHidden());
+}
+
 void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {
     const QString linea = f->Estado.LineaActual;
     Teclear(f, linea.left(5));
@@ -512,6 +606,32 @@ void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {
     QVERIFY(f->height() > alto); // the rows grew and the window with them
     QCOMPARE(f->LabelACopiar->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
+}
+
+void TstForm1::dialogosDeQtEnEspanol() {
+    QTranslator *traductor = InstalarTraduccionesQt(*qApp);
+    QVERIFY(traductor);
+    const auto quitar = qScopeGuard([traductor] {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+    });
+    const auto textos = [](QWidget *ventana) {
+        QStringList t;
+        for (QLabel *l : ventana->findChildren<QLabel *>())
+            t << l->text();
+        for (QAbstractButton *b : ventana->findChildren<QAbstractButton *>())
+            t << b->text();
+        return t;
+    };
+    TDialogoFuentes fuentes(f->FuenteLineas, f->ColorLineas, f);
+    const QStringList deFuentes = textos(&fuentes);
+    for (const char *t : {"&Tipo de letra", "&Estilo del tipo de letra", "Sistema de escr&itura"})
+        QVERIFY2(deFuentes.contains(QString::fromUtf8(t)), qPrintable(deFuentes.join(u'|')));
+    QFileDialog archivos(f);
+    archivos.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList deArchivos = textos(&archivos);
+    for (const char *t : {"&Nombre de fichero:", "&Abrir", "Cancelar"})
+        QVERIFY2(deArchivos.contains(QString::fromUtf8(t)), qPrintable(deArchivos.join(u'|')));
 }
 
 QTEST_MAIN(TstForm1)

@@ -71,6 +71,7 @@ class TstMarco : public QObject {
     void resaltadoEstricto();
     void enlacesGrabados();
     void acercaDeRepiteLaDireccion();
+    void acercaDeTerminaConSuMostrada();
     void tiraParaUnLector_data();
     void tiraParaUnLector();
     void textosGrabadosSeLeenUnaVez();
@@ -187,6 +188,39 @@ void TstMarco::acercaDeRepiteLaDireccion() {
     acerca.show();
     QCOMPARE(acerca.Label2->text(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(urls.size(), 2, 5000);
+}
+
+void TstMarco::acercaDeTerminaConSuMostrada() {
+    TFAcercahttp acerca;
+    QStringList sonidos;
+    QList<QUrl> urls;
+    acerca.Sonar = [&](const QString &n) { sonidos << n; };
+    acerca.AbrirEnlace = [&](const QUrl &u) { urls << u; };
+    acerca.Label1->setText("abc");
+    // Closed in the middle of the replay: the replay stops there.
+    acerca.show();
+    QTRY_COMPARE_WITH_TIMEOUT(sonidos.size(), 1, 5000);
+    QTest::keyClick(&acerca, Qt::Key_Escape);
+    QVERIFY(!acerca.isVisible());
+    QVERIFY(!acerca.Reproduciendo());
+    QTest::qWait(3 * acerca.EsperaLetra);
+    QCOMPARE(sonidos.size(), 1);
+    QVERIFY(urls.isEmpty());
+    // Minimised and restored during the replay and after it: the showing goes on, it does not
+    // start again, and the site opens once.
+    acerca.show();
+    QTRY_COMPARE_WITH_TIMEOUT(sonidos.size(), 2, 5000);
+    acerca.showMinimized();
+    acerca.showNormal();
+    QVERIFY(acerca.Reproduciendo());
+    QCOMPARE(acerca.Label2->text(), QString("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(urls.size(), 1, 5000);
+    acerca.showMinimized();
+    acerca.showNormal();
+    QVERIFY(!acerca.Reproduciendo());
+    QCOMPARE(acerca.Label2->text(), QString("abc"));
+    QCOMPARE(urls.size(), 1);
+    QCOMPARE(sonidos.size(), 4);
 }
 
 void TstMarco::tiraParaUnLector_data() {

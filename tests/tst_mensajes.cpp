@@ -96,6 +96,8 @@ class TstMensajes : public QObject {
     void disposicion_data();
     void disposicion();
     void textoAncho();
+    void textoEnormeCabeEnLaPantalla_data();
+    void textoEnormeCabeEnLaPantalla();
     void textoPlano();
     void tipos_data();
     void tipos();
@@ -257,6 +259,35 @@ void TstMensajes::textoAncho() {
     QCOMPARE(d->ImgOK->x(), (d->width() - 129) / 2);
 }
 
+void TstMensajes::textoEnormeCabeEnLaPantalla_data() {
+    QTest::addColumn<bool>("pregunta");
+    QTest::addColumn<QString>("texto");
+    // A name from a hand-edited progress file can be of any length.
+    const QString nombre = QString(10000, u'a');
+    QTest::newRow("nombre sin espacios") << false << "Se han guardado los datos de: " + nombre;
+    QTest::newRow("pregunta sin espacios") << true << nombre;
+    QTest::newRow("muchas lineas") << false << QString("linea\r\n").repeated(400);
+}
+
+void TstMensajes::textoEnormeCabeEnLaPantalla() {
+    QFETCH(bool, pregunta);
+    QFETCH(QString, texto);
+    std::unique_ptr<TFMensajes> d(pregunta ? CrearDialogoPregunta(texto)
+                                           : CrearDialogoMensaje(texto, tmInformacion));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    const QRect pantalla = d->screen()->geometry();
+    QVERIFY2(pantalla.contains(d->frameGeometry()),
+             qPrintable(QString("%1x%2").arg(d->width()).arg(d->height())));
+    // The text and its buttons are all inside the window; the text is cut, with an ellipsis.
+    QWidget *fila = pregunta ? static_cast<QWidget *>(d->PanelRespuesta) : d->ImgOK;
+    QVERIFY(d->PanelInterior->rect().contains(fila->geometry()));
+    QVERIFY(d->PanelInterior->rect().contains(d->lblTexto->geometry()));
+    QVERIFY(d->lblTexto->text().endsWith(QChar(0x2026)));
+    QCOMPARE(d->lblTexto->sizeHint().height(), d->lblTexto->height()); // nothing cut off
+    QVERIFY(d->lblTexto->text().startsWith(u'\n' + texto.left(5)));
+}
+
 void TstMensajes::textoPlano() {
     const QString texto = QStringLiteral("<b>negrita</b> & <i>cursiva</i>");
     std::unique_ptr<TFMensajes> d(CrearDialogoMensaje(texto, tmInformacion));
@@ -354,11 +385,16 @@ void TstMensajes::marcoAlPasar() {
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
 
-    QTest::mouseMove(d->ImgOK, desde);
+    // The moves go through the window, as the platform delivers them, so that a capture by
+    // the picture decides who sees them; moving the real pointer would arrive too late on X11.
+    const auto mover = [&](QPoint p) {
+        QTest::mouseMove(d->windowHandle(), d->ImgOK->mapTo(d.get(), p));
+    };
+    mover(desde);
     const bool dentroAlEmpezar = desde.x() > 0 && desde.y() > 0;
     QCOMPARE(d->BordeOK->isVisible(), dentroAlEmpezar);
 
-    QTest::mouseMove(d->ImgOK, hasta);
+    mover(hasta);
     QCOMPARE(d->BordeOK->isVisible(), visible);
     QCOMPARE(QWidget::mouseGrabber(), visible ? static_cast<QWidget *>(d->ImgOK) : nullptr);
     if (visible) QCOMPARE(d->BordeOK->pos(), d->ImgOK->pos() - QPoint(4, 4));

@@ -157,11 +157,20 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
 
 void TFAcercahttp::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
+    // A window restored from the taskbar is shown again by the system; that is the same
+    // showing, whose replay already ran or is still running.
+    if (e->spontaneous()) return;
     if (QScreen *s = screen()) {
         const QRect r = s->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     FormActivate();
+}
+
+void TFAcercahttp::hideEvent(QHideEvent *e) {
+    QDialog::hideEvent(e);
+    // Closing the box ends the replay: no more letters, sounds or site. Minimising does not.
+    if (!e->spontaneous()) reloj.stop();
 }
 
 void TFAcercahttp::FormActivate() {

@@ -34,6 +34,7 @@ class TFAcercahttp : public QDialog {
 
   protected:
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
   private:
     void Paso();

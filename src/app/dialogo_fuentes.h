@@ -24,6 +24,8 @@ class TDialogoFuentes : public QDialog {
 
   private:
     QColor color;
+    QFont original;   // the font the window was opened with
+    QFont sinCambios; // what the chooser offers for it before any change
 };
 
 } // namespace velotip

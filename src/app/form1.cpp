@@ -44,6 +44,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include <utility>
+
 namespace velotip {
 
 namespace {
@@ -868,13 +870,37 @@ void TForm1::FormKeyPressChar(QChar Key) {
 void TForm1::keyPressEvent(QKeyEvent *e) {
     // TAB is judged when it is released, once per press.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;
-    const QString texto = e->text();
+    const QString texto = CaracteresJuzgables(*e);
     if (texto.isEmpty()) {
         QWidget::keyPressEvent(e);
         return;
     }
     for (QChar c : texto)
         FormKeyPressChar(c);
+}
+
+QString TForm1::CaracteresJuzgables(const QKeyEvent &e) {
+    // Ctrl or Alt with a key is a command, not typing, whatever text the platform attaches to it.
+    // Both together are AltGr on some systems, which does type characters.
+    const Qt::KeyboardModifiers m = e.modifiers();
+    const bool ctrl = m.testFlag(Qt::ControlModifier), alt = m.testFlag(Qt::AltModifier);
+    if (ctrl != alt || m.testFlag(Qt::MetaModifier)) return {};
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QString(QChar(13));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    default:
+        break;
+    }
+    // Only characters that print: Delete, and the controls some keys carry, are not typing.
+    QString texto;
+    for (QChar c : e.text())
+        if (c.isPrint()) texto += c;
+    return texto;
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent *e) {
@@ -1063,8 +1089,25 @@ void TForm1::LabelCorreo1Click() {
 }
 
 void TForm1::LabelMinimizarClick() {
-    // The guide windows belong to this one and go and come back with it.
     showMinimized();
+}
+
+void TForm1::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // The guide windows go and come back with this one, whoever minimises or restores it: the
+    // window manager is not trusted to take windows of their own along.
+    if (isMinimized()) {
+        for (QWidget *guia : {static_cast<QWidget *>(FTeclado), static_cast<QWidget *>(fManos)})
+            if (guia && guia->isVisible()) {
+                guiasOcultas.append(guia);
+                guia->hide();
+            }
+    } else {
+        const QList<QPointer<QWidget>> ocultas = std::exchange(guiasOcultas, {});
+        for (const QPointer<QWidget> &guia : ocultas)
+            if (guia) guia->show();
+    }
 }
 
 void TForm1::mnuJuegoAguaClick() {
@@ -1465,7 +1508,7 @@ void TForm1::AnimacionSalida(int cual) {
     };
     switch (cual) {
     case 0: // slide down
-        while (alguna([&](QWidget *w) { return w->y() < pantalla.bottom(); }) &&
+        while (alguna([&](QWidget *w) { return w->y() < pantalla.y() + pantalla.height(); }) &&
                reloj.elapsed() < limite) {
             mover(0, 10);
             paso();
@@ -1480,7 +1523,7 @@ void TForm1::AnimacionSalida(int cual) {
         }
         break;
     default: // slide right
-        while (alguna([&](QWidget *w) { return w->x() < pantalla.right(); }) &&
+        while (alguna([&](QWidget *w) { return w->x() < pantalla.x() + pantalla.width(); }) &&
                reloj.elapsed() < limite) {
             mover(10, 0);
             paso();

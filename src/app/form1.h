@@ -123,6 +123,9 @@ class TForm1 : public QWidget, public TVistaPractica {
     void AplicarFuenteLineas(const QFont &fuente);
     void PanelLineasResize();
     void FormKeyPressChar(QChar Key); // a character keystroke
+    // The characters a key press types, as the practice judges them; empty for keys that type
+    // nothing (Delete, arrows, Ctrl or Alt with a letter...).
+    static QString CaracteresJuzgables(const QKeyEvent &e);
     void TimerPPMTimer();
     void Timer1Timer();
     void mnuPausaClick();
@@ -218,6 +221,7 @@ class TForm1 : public QWidget, public TVistaPractica {
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
   private:
     void CrearControles();
@@ -236,6 +240,7 @@ class TForm1 : public QWidget, public TVistaPractica {
 
     int alturaLineas = 204;
     bool primeraVez = true;
+    QList<QPointer<QWidget>> guiasOcultas; // guides hidden while this window is minimised
 };
 
 } // namespace velotip

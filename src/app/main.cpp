@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/splash.h"
+#include "app/traducciones.h"
 #include "base/configuracion.h"
 #include "ui/accesible.h"
 #include "ui/fuentes.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[]) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Velotip"));
     QApplication::setApplicationVersion(velotip::NumeroVersion());
+    velotip::InstalarTraduccionesQt(app);
     velotip::AplicarSustitucionesFuentes();
     velotip::InstalarLecturaAccesible();
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "disposicion_lineas.h"
+#include "practice/disposicion_lineas.h"
 
 class QPainter;
 

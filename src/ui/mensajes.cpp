@@ -31,6 +31,9 @@ constexpr int kBordeOKFuera = 4; // BordeOK sits this far up and left of ImgOK
 constexpr QSize kPanelRespuesta(313, 37);
 constexpr QSize kBotonRespuesta(97, 29);
 constexpr QSize kDiseno(517, 301); // client size before the first layout
+// Height of a message window without its text (the question's is smaller): the text's top,
+// the gap and the row of the "Aceptar" picture, the frame and the margin below.
+constexpr int kAltoFijoMensaje = 36 + 2 * 49 + 2 * 5 + 36;
 
 // The hidden wrap box: its width, its sunken border and the inner margin of its text area.
 constexpr int kAnchoMemo = 385;
@@ -318,9 +321,24 @@ void TFMensajes::PonerTipo(TipoMensaje tipo) {
 void TFMensajes::PartirTexto(const QString &texto) {
     lblTexto->clear();
     const QFontMetrics fm(lblTexto->font());
-    const QStringList lineas = PartirEnLineas(
-        texto, [&fm](const QString &s) { return fm.horizontalAdvance(s); },
-        AnchoAjusteMemo(style()));
+    const auto medir = [&fm](const QString &s) { return fm.horizontalAdvance(s); };
+    const int anchoAjuste = AnchoAjusteMemo(style());
+    QStringList lineas = PartirEnLineas(texto, medir, anchoAjuste);
+
+    // A text too long for the screen (a name of thousands of letters from a hand-edited file)
+    // is cut where the window would leave the screen, and ends with an ellipsis.
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
+        const int sobra = pantalla->geometry().height() - kAltoFijoMensaje;
+        const int maximo = std::max(1, sobra / AltoLineaEtiqueta(lblTexto->font()) - 1);
+        if (lineas.size() > maximo) {
+            lineas.resize(maximo);
+            const QString puntos(QChar(0x2026));
+            QString &ultima = lineas.last();
+            while (!ultima.isEmpty() && medir(ultima + puntos) > anchoAjuste)
+                ultima.chop(1);
+            ultima += puntos;
+        }
+    }
 
     // Every display line is preceded by a line break, so the label always starts with an
     // empty line and is one line taller than the text.
