@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velotip;
 
 namespace {
@@ -101,6 +103,28 @@ QStringList Preparadas(const QString &texto) {
     return lineas;
 }
 
+// The signs a learner types: everything but letters, digits and spaces.
+QString Signos(const QStringList &lineas) {
+    QString signos;
+    for (const QString &l : lineas)
+        for (QChar c : l)
+            if (!c.isLetterOrNumber() && c != u' ' && !signos.contains(c)) signos += c;
+    return signos;
+}
+
+// An explanation teaches a sign when one of its lines shows the sign quoted, «¿» or "¿", and
+// names the finger that presses it.
+bool EnsenaSigno(const QString &explicacion, QChar signo) {
+    static const QRegularExpression dedo(QStringLiteral("meñique|anular|corazón|índice|pulgar"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString entreAngulares = QStringLiteral("«%1»").arg(signo);
+    const QString entreComillas = QStringLiteral("\"%1\"").arg(signo);
+    for (const QString &l : explicacion.split(QStringLiteral("\r\n")))
+        if ((l.contains(entreAngulares) || l.contains(entreComillas)) && l.contains(dedo))
+            return true;
+    return false;
+}
+
 // Keys each lesson brings, cumulative from the first; an empty entry brings none.
 QString Repertorio(const char *const *nuevas, int leccion) {
     QString teclas;
@@ -125,6 +149,9 @@ class TstCurso : public QObject {
     void examenes_data();
     void examenes();
     void pack2TieneTabuladores();
+    void simbolosExplicados_data();
+    void simbolosExplicados();
+    void tecladoNumericoParaPracticar();
 };
 
 void TstCurso::tablaCompleta() {
@@ -359,6 +386,55 @@ void TstCurso::pack2TieneTabuladores() {
     for (const QString &e : curso.ExplicacionesPack[plSegundoMetodo])
         conTab += e.contains(u'\t') ? 1 : 0;
     QVERIFY(conTab > 0);
+}
+
+// Every sign a drill uses is taught by an explanation of the same pack at or before that
+// lesson; the exams, which any pack may take, by the explanations of the first pack.
+void TstCurso::simbolosExplicados_data() {
+    QTest::addColumn<int>("pack");
+    QTest::addColumn<int>("leccion"); // 0: an exam, taught by the whole first pack
+    QTest::addColumn<int>("examen");
+    for (int pack = 0; pack < NumPacks; ++pack)
+        for (int l = 1; l <= LeccionesPorPack; ++l)
+            QTest::addRow("pack %d lección %d", pack, l) << pack << l << 0;
+    for (int e = 1; e <= NumExamenes; ++e)
+        QTest::addRow("examen %d", e) << int(plTecladoNormal) << 0 << e;
+}
+
+void TstCurso::simbolosExplicados() {
+    QFETCH(int, pack);
+    QFETCH(int, leccion);
+    QFETCH(int, examen);
+    TCurso curso;
+    const QStringList drill = Preparadas(examen ? curso.TextosExamen[examen - 1]
+                                                : curso.EjerciciosPack[pack][leccion - 1]);
+    const int hasta = examen ? LeccionesPorPack : leccion;
+    for (QChar signo : Signos(drill)) {
+        bool ensenado = false;
+        for (int l = 1; l <= hasta && !ensenado; ++l)
+            ensenado = EnsenaSigno(curso.ExplicacionesPack[pack][l - 1], signo);
+        QVERIFY2(ensenado, qPrintable(QStringLiteral("«%1» sin explicar").arg(signo)));
+    }
+}
+
+// The keypad lessons are long enough to practise: at least 150 keystrokes each, and no review
+// shorter than the typical lesson that brings a new key.
+void TstCurso::tecladoNumericoParaPracticar() {
+    TCurso curso;
+    QList<int> pulsaciones;
+    for (const QString &texto : curso.EjerciciosPack[plTecladoNumerico])
+        pulsaciones << int(Preparadas(texto).join(QString()).size());
+    for (int l = 0; l < LeccionesPorPack; ++l)
+        QVERIFY2(pulsaciones[l] >= 150,
+                 qPrintable(QStringLiteral("lección %1: %2").arg(l + 1).arg(pulsaciones[l])));
+    QList<int> nuevas = pulsaciones.mid(0, 14);
+    std::sort(nuevas.begin(), nuevas.end());
+    const int tipica = (nuevas[6] + nuevas[7]) / 2;
+    for (int l = 14; l < LeccionesPorPack; ++l)
+        QVERIFY2(
+            pulsaciones[l] >= tipica,
+            qPrintable(
+                QStringLiteral("repaso %1: %2 < %3").arg(l + 1).arg(pulsaciones[l]).arg(tipica)));
 }
 
 QTEST_GUILESS_MAIN(TstCurso)

@@ -1,8 +1,10 @@
 // The keyboard and hands guides: which keys light up and which fingers are marked for a
 // character, the blink, the colours, the modes, placement, the close box and key forwarding.
 
+#include "course/curso.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
+#include "practice/disposicion_lineas.h"
 #include "ui/fuentes.h"
 
 #include <QAccessible>
@@ -89,6 +91,8 @@ class TestGuias : public QObject {
     void circulosSinColores();
     void circulosSobreLosDedos();
     void modoManoDerecha();
+    void textosDelCurso_data();
+    void textosDelCurso();
 
     void colocacion_data();
     void colocacion();
@@ -124,7 +128,8 @@ void TestGuias::teclasIluminadas_data() {
     fila("espacio", u' ', {"Shapeespacio"});
     fila("ç como Ç", QChar(0xE7), {"Shapecierrallave"});
     fila("fase oscura", QChar(0xFF), {});
-    fila("carácter sin tecla", u'€', {});
+    fila("euro con AltGr", u'€', {"Shapee", "Shapealtder"});
+    fila("carácter sin tecla", u'~', {});
 }
 
 void TestGuias::teclasIluminadas() {
@@ -328,8 +333,14 @@ void TestGuias::circulos_data() {
          "meñique derecho en el teclado numérico (Intro)");
     fila("menos", u'-', {"Shape9=-", "Shape9N=-"},
          "meñique derecho (-), meñique derecho en el teclado numérico (-)");
-    fila("sin dedo", u'+', {"Shape9N=+"}, "meñique derecho en el teclado numérico (+)");
-    fila("asterisco", u'*', {"Shape8N=*"}, "anular derecho en el teclado numérico (*)");
+    fila("más en ambas manos", u'+', {"Shape9=+", "Shape9N=+"},
+         "meñique derecho (+), meñique derecho en el teclado numérico (+)");
+    fila("asterisco", u'*', {"Shape9=*", "Shape8N=*"},
+         "meñique derecho (*), anular derecho en el teclado numérico (*)");
+    fila("corchete", u'[', {"Shape9=["}, "meñique derecho ([)");
+    fila("llave", u'}', {"Shape9=}"}, "meñique derecho (})");
+    fila("euro con AltGr", u'€', {"Shape3=€", "Shape5=Gr"},
+         "corazón izquierdo (€), pulgares (AltGr)");
     fila("NUL", QChar(0), {}, "");
     fila("Ç", u'Ç', {}, "");
 }
@@ -403,6 +414,59 @@ void TestGuias::modoManoDerecha() {
     m.ModoManoDerecha(false);
     QVERIFY(!m.ModoDerecha());
     QCOMPARE(m.TamanoCliente(), QSize(409, 208));
+}
+
+// Every character typed in a built-in text lights a key of the keyboard in view and marks a
+// finger on the hands in view, and the key and the finger agree: same finger, same hand. The
+// keypad pack is typed on the keypad with the right hand alone; the rest on the main block.
+void TestGuias::textosDelCurso_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("numerico");
+    TCurso curso;
+    for (int pack = 0; pack < NumPacks; ++pack)
+        for (int l = 0; l < LeccionesPorPack; ++l)
+            QTest::addRow("pack %d lección %d", pack, l + 1)
+                << curso.EjerciciosPack[pack][l] << (pack == plTecladoNumerico);
+    for (int i = 0; i < NumExamenes; ++i)
+        QTest::addRow("examen %d", i + 1) << curso.TextosExamen[i] << false;
+}
+
+void TestGuias::textosDelCurso() {
+    QFETCH(QString, texto);
+    QFETCH(bool, numerico);
+    QStringList lineas = DividirEnLineas(texto);
+    PrepararLineas(lineas);
+    QVERIFY(!lineas.isEmpty());
+    QSet<QChar> vistos;
+    for (const QString &linea : lineas)
+        for (QChar c : linea)
+            vistos.insert(c);
+    for (QChar c : vistos) {
+        const QString que =
+            QStringLiteral("«%1» (U+%2)").arg(c).arg(int(c.unicode()), 4, 16, QChar(u'0'));
+        // The key that carries the character itself, not Shift, AltGr or the accent key.
+        int tecla = -1;
+        for (int i : TeclasDe(c))
+            if (Teclas()[i].Numerico == numerico && QStringView(Teclas()[i].Caracteres).contains(c))
+                tecla = i;
+        QVERIFY2(tecla >= 0, qPrintable(QStringLiteral("ninguna tecla para ") + que));
+        // The circle that carries the character (space is written "sp").
+        int circulo = -1;
+        const QString etiqueta = c == u' ' ? QStringLiteral("sp") : QString(c);
+        for (const TMarca &m : CirculosDe(c))
+            if (Circulos()[m.Circulo].Numerico == numerico && m.Texto == etiqueta)
+                circulo = m.Circulo;
+        QVERIFY2(circulo >= 0, qPrintable(QStringLiteral("ningún dedo para ") + que));
+        const TDatosTecla &t = Teclas()[tecla];
+        QVERIFY2(t.dedo == Circulos()[circulo].dedo,
+                 qPrintable(QStringLiteral("la tecla y el dedo no coinciden para ") + que));
+        const Mano mano =
+            numerico ? Mano::Derecha
+            : circulo == IndiceCirculo("Shape5")
+                ? Mano::Ambas
+                : (circulo < IndiceCirculo("Shape5") ? Mano::Izquierda : Mano::Derecha);
+        QVERIFY2(t.mano == mano, qPrintable(QStringLiteral("la mano no coincide para ") + que));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -18,13 +18,13 @@ namespace {
 const std::array<TDatosCirculo, NumCirculos> kCirculos{{
     {"Shape1", "Label1", false, 22, 52, 24, 54, Dedo::Menique, u"!1AQZaqzªºÁá\\"},
     {"Shape2", "Label2", false, 64, 16, 70, 18, Dedo::Anular, u"2SWXswx\"@"},
-    {"Shape3", "Label3", false, 96, 4, 102, 6, Dedo::Corazon, u"#3CDEcde·Éé"},
+    {"Shape3", "Label3", false, 96, 4, 102, 6, Dedo::Corazon, u"#3CDEcde·Éé€"},
     {"Shape4", "Label4", false, 144, 26, 150, 28, Dedo::Indice, u"$%45BFGRTVbfgrtv"},
     {"Shape5", "Label5", false, 198, 116, 201, 118, Dedo::Pulgar, u" "},
     {"Shape6", "Label6", false, 250, 26, 256, 28, Dedo::Indice, u"&/67HJMNUYhjmnuyÚú"},
     {"Shape7", "Label7", false, 298, 4, 304, 6, Dedo::Corazon, u"(,8;IKikÍí"},
     {"Shape8", "Label8", false, 328, 16, 334, 18, Dedo::Anular, u").9:LOloÓó"},
-    {"Shape9", "Label9", false, 374, 52, 376, 54, Dedo::Menique, u"-0=?P_p¡¿Ññ"},
+    {"Shape9", "Label9", false, 374, 52, 376, 54, Dedo::Menique, u"-0=?P_p¡¿Ññ*+[]{}"},
     {"Shape5N", "Label5N", true, -2, 116, 1, 118, Dedo::Pulgar, u"0"},
     {"Shape6N", "Label6N", true, 50, 26, 56, 28, Dedo::Indice, u"147"},
     {"Shape7N", "Label7N", true, 98, 4, 104, 6, Dedo::Corazon, u"/258"},
@@ -39,6 +39,8 @@ constexpr int kMeniqueDer = 8;
 constexpr char16_t kConMayDerecha[] = u"QWERTASDFGZXCVBÉÁ";
 constexpr char16_t kConMayIzquierda[] = u"POIUYÑLKJHMNÓÍÚ";
 constexpr char16_t kAcentuadas[] = u"áéíóúÁÉÍÓÚ";
+// Typed while the right thumb holds AltGr.
+constexpr char16_t kConAltGr[] = u"€";
 
 bool Contiene(const char16_t *lista, QChar c) {
     for (const char16_t *p = lista; *p; ++p)
@@ -80,6 +82,7 @@ QList<TMarca> CirculosDe(QChar c) {
     if (Contiene(kAcentuadas, c)) marcas[kMeniqueDer] = QStringLiteral("´");
     if (Contiene(kConMayDerecha, c)) marcas[kMeniqueDer] = QStringLiteral("My");
     if (Contiene(kConMayIzquierda, c)) marcas[kMeniqueIzq] = QStringLiteral("My");
+    if (Contiene(kConAltGr, c)) marcas[kPulgares] = QStringLiteral("Gr");
 
     QList<TMarca> lista;
     for (auto it = marcas.cbegin(); it != marcas.cend(); ++it)
@@ -107,6 +110,8 @@ QString DescripcionDedos(const QList<TMarca> &marcas) {
             tecla = QStringLiteral("espacio");
         else if (tecla == QLatin1String("My"))
             tecla = QStringLiteral("mayúsculas");
+        else if (tecla == QLatin1String("Gr"))
+            tecla = QStringLiteral("AltGr");
         else if (tecla == u"´")
             tecla = QStringLiteral("acento");
         else if (tecla == u"\r")

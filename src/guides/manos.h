@@ -37,7 +37,8 @@ struct TMarca {
 
 // The circles shown for the character c, by circle: the finger that types it on either
 // picture, plus the right little finger for the accent key and the little finger that holds
-// Shift for a capital letter (these last ones win over a label already written).
+// Shift for a capital letter (these last ones win over a label already written), and the
+// thumbs, written "Gr", for a character typed with AltGr.
 QList<TMarca> CirculosDe(QChar c);
 
 // What a screen reader says of the hands for these circles: "Dedos marcados: " and, for each

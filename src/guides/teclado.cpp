@@ -49,7 +49,7 @@ const std::array<TDatosTecla, NumTeclas> kTeclas{{
     {"ShapeTab", false, 8, 44, 49, 33, Rec, Men, Izq, u"\t", u"Tab.", O, true},
     {"Shapeq", false, 60, 44, 33, 33, Cua, Men, Izq, u"Qq", u"Q", L, true},
     {"Shapew", false, 96, 44, 33, 33, Cua, Anu, Izq, u"Ww", u"W", L, true},
-    {"Shapee", false, 132, 44, 33, 33, Cua, Cor, Izq, u"EeÉé", u"E", L, true},
+    {"Shapee", false, 132, 44, 33, 33, Cua, Cor, Izq, u"EeÉé€", u"E", L, true},
     {"Shaper", false, 168, 44, 33, 33, Cua, Ind, Izq, u"Rr", u"R", L, true},
     {"Shapet", false, 204, 44, 33, 33, Cua, Ind, Izq, u"Tt", u"T", L, true},
     {"Shapey", false, 248, 44, 33, 33, Cua, Ind, Der, u"Yy", u"Y", L, true},
@@ -122,6 +122,8 @@ constexpr char16_t kConMayDerecha[] = u"QWERTASDFGZXCVBÉÁ";
 constexpr char16_t kConMayIzquierda[] = u"POIUYÑLKJHMNÓÍÚ";
 // Vowels that need the accent key first.
 constexpr char16_t kAcentuadas[] = u"áéíóúÁÉÍÓÚ";
+// The euro sign is the third character of the E key: AltGr is held while it is pressed.
+constexpr char16_t kConAltGr[] = u"€";
 
 bool Contiene(const char16_t *lista, QChar c) {
     for (const char16_t *p = lista; *p; ++p)
@@ -159,6 +161,7 @@ QList<int> TeclasDe(QChar c) {
     if (Contiene(kConMayDerecha, c)) lit.append(IndiceTecla("Shapemayder"));
     if (Contiene(kConMayIzquierda, c)) lit.append(IndiceTecla("Shapemayizq"));
     if (Contiene(kAcentuadas, c)) lit.append(IndiceTecla("Shapedieresis"));
+    if (Contiene(kConAltGr, c)) lit.append(IndiceTecla("Shapealtder"));
     std::sort(lit.begin(), lit.end());
     lit.erase(std::unique(lit.begin(), lit.end()), lit.end());
     return lit;

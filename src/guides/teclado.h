@@ -36,7 +36,7 @@ const std::array<TDatosTecla, NumTeclas> &Teclas();
 int IndiceTecla(const char *nombre);
 
 // The keys lit for the character c: the keys it is typed with on both panels, Shift for the
-// capital letters and the accent key for the accented vowels. Sorted.
+// capital letters, the accent key for the accented vowels and AltGr for the euro sign. Sorted.
 QList<int> TeclasDe(QChar c);
 
 // The text a key caption shows.
