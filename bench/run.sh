@@ -6,12 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELOTIP_BENCH=ON >/dev/null
-cmake --build build-release --target bench_tecla ventana_vacia velotip bench_sonido \
-  bench_archivos bench_guardado
+cmake --build build-release --target bench_tecla ventana_vacia ventana_etiqueta velotip \
+  bench_sonido bench_archivos bench_guardado
 ./build-release/bench/bench_tecla
 echo
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   python3 bench/arranque.py build-release/src/app/velotip build-release/bench/ventana_vacia
+echo
+/usr/bin/python3 bench/pantalla_real.py build-release/src/app/velotip \
+  build-release/bench/ventana_etiqueta .
 echo
 bash bench/sonido.sh build-release/bench/bench_sonido
 echo
