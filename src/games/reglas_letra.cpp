@@ -1,0 +1,42 @@
+#include "games/reglas_letra.h"
+
+#include "practice/sonido.h"
+#include "ui/fuentes.h"
+
+namespace velotip {
+
+QFont FuenteLetras() {
+    return Fuente(QStringLiteral("Comic Sans MS"), 96, true);
+}
+
+TReglasLetra::TReglasLetra(QRandomGenerator &g, int intervaloInicial)
+    : Intervalo(intervaloInicial), generador(g) {
+    Sonar = [](const QString &recurso) { SonarRecurso(recurso); };
+    Mensaje = MostrarErrorLetras;
+}
+
+void TReglasLetra::Comenzar() {
+    PuntosPositivos = 0;
+    PuntosNegativos = 0;
+    PuntuacionMaxima = 0;
+    Corriendo = true;
+}
+
+void TReglasLetra::Terminar() {
+    Corriendo = false;
+    OpcionesVisibles = true;
+}
+
+void TReglasLetra::Cerrar() {
+    if (Corriendo) Terminar();
+}
+
+void TReglasLetra::AnotarMaximo() {
+    if (Total() > PuntuacionMaxima) PuntuacionMaxima = Total();
+}
+
+void TReglasLetra::AjustarIntervalo(int base) {
+    if (base >= 0) Intervalo = base + AjusteNivel(Nivel);
+}
+
+} // namespace velotip
