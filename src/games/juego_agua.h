@@ -10,13 +10,6 @@
 
 #include <array>
 
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-
 namespace velotip {
 
 class TFJuegoAgua : public TVentanaJuego {

@@ -12,17 +12,10 @@ TReglasEscurridiza::TReglasEscurridiza(QRandomGenerator &g) : TReglasLetra(g, In
 }
 
 int TReglasEscurridiza::IntervaloBase(int total) {
-    struct Tramo {
-        int hasta;
-        int base;
-    };
-    static constexpr Tramo tramos[] = {{4, 2000},  {10, 1900}, {15, 1800}, {20, 1700},
-                                       {30, 1600}, {35, 1500}, {40, 1400}, {45, 1300},
-                                       {50, 1200}, {55, 1100}, {100, 1000}};
-    if (total < -10 || total > 100) return -1;
-    for (const Tramo &t : tramos)
-        if (total <= t.hasta) return t.base;
-    return -1;
+    static constexpr TTramoIntervalo tramos[] = {{4, 2000},  {10, 1900}, {15, 1800}, {20, 1700},
+                                                 {30, 1600}, {35, 1500}, {40, 1400}, {45, 1300},
+                                                 {50, 1200}, {55, 1100}, {100, 1000}};
+    return IntervaloDeTabla(total, -10, tramos);
 }
 
 void TReglasEscurridiza::Mostrado() {

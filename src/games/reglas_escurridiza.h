@@ -36,8 +36,6 @@ class TReglasEscurridiza : public TReglasLetra {
     bool PrimerTick = false;
     QString TextoPositivos = QStringLiteral("Puntos positivos:");
     QString TextoNegativos = QStringLiteral("Puntos negativos:");
-    QString TextoTotal = QStringLiteral("Total:");
-    QString TextoMax = QStringLiteral("Puntación máxima alcanzada:");
 
     // Events.
     void Mostrado() override;

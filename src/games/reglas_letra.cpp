@@ -9,6 +9,13 @@ QFont FuenteLetras() {
     return Fuente(QStringLiteral("Comic Sans MS"), 96, true);
 }
 
+int IntervaloDeTabla(int total, int minimo, std::span<const TTramoIntervalo> tramos) {
+    if (total < minimo) return -1;
+    for (const TTramoIntervalo &t : tramos)
+        if (total <= t.Hasta) return t.Base;
+    return -1;
+}
+
 TReglasLetra::TReglasLetra(QRandomGenerator &g, int intervaloInicial)
     : Intervalo(intervaloInicial), generador(g) {
     Sonar = [](const QString &recurso) { SonarRecurso(recurso); };

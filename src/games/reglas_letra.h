@@ -11,11 +11,22 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 namespace velotip {
 
 // The big letters of both games, which the rules measure and the windows show.
 QFont FuenteLetras();
+
+// A step of a game's timing table: totals up to `Hasta` tick every `Base` ms.
+struct TTramoIntervalo {
+    int Hasta;
+    int Base;
+};
+
+// The base of the first step whose `Hasta` the total does not pass; -1 for a total below
+// `minimo` or past the last step, where the interval keeps its last value.
+int IntervaloDeTabla(int total, int minimo, std::span<const TTramoIntervalo> tramos);
 
 class TReglasLetra {
   public:
@@ -38,6 +49,8 @@ class TReglasLetra {
     int Intervalo;
     bool Corriendo = false;       // the timer runs
     bool OpcionesVisibles = true; // options and "Comenzar (ENTER)" on view
+    QString TextoTotal = QStringLiteral("Total:");
+    QString TextoMax = QStringLiteral("Puntación máxima alcanzada:");
 
     int Total() const { return PuntosPositivos - PuntosNegativos; }
 

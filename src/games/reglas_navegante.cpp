@@ -9,16 +9,10 @@ TReglasNavegante::TReglasNavegante(QRandomGenerator &g) : TReglasLetra(g, Interv
 }
 
 int TReglasNavegante::IntervaloBase(int total) {
-    struct Tramo {
-        int hasta;
-        int base;
-    };
-    static constexpr Tramo tramos[] = {{4, 1000}, {10, 800}, {15, 650}, {20, 550}, {30, 500},
-                                       {35, 450}, {40, 400}, {50, 350}, {60, 300}, {100, 250}};
-    if (total < -100 || total > 100) return -1;
-    for (const Tramo &t : tramos)
-        if (total <= t.hasta) return t.base;
-    return -1;
+    static constexpr TTramoIntervalo tramos[] = {{4, 1000}, {10, 800}, {15, 650}, {20, 550},
+                                                 {30, 500}, {35, 450}, {40, 400}, {50, 350},
+                                                 {60, 300}, {100, 250}};
+    return IntervaloDeTabla(total, -100, tramos);
 }
 
 void TReglasNavegante::Mostrado() {

@@ -29,8 +29,6 @@ class TReglasNavegante : public TReglasLetra {
     int TopFila = 0;
     QString TextoPuntuacion = QStringLiteral("Puntos positivos:");
     QString TextoNeg = QStringLiteral("Puntos negativos:");
-    QString TextoTotal = QStringLiteral("Total:");
-    QString TextoMax = QStringLiteral("Puntación máxima alcanzada:");
 
     // Events.
     void Mostrado() override;

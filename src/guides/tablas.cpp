@@ -151,6 +151,14 @@ bool Contiene(const char16_t *lista, QChar c) {
     return false;
 }
 
+// Index of the entry of `tabla` with that name, -1 when there is none.
+template <typename T, size_t N>
+int IndicePorNombre(const std::array<T, N> &tabla, const char *nombre) {
+    for (size_t i = 0; i < N; ++i)
+        if (std::strcmp(tabla[i].Nombre, nombre) == 0) return int(i);
+    return -1;
+}
+
 } // namespace
 
 const std::array<TDatosTecla, NumTeclas> &Teclas() {
@@ -158,9 +166,7 @@ const std::array<TDatosTecla, NumTeclas> &Teclas() {
 }
 
 int IndiceTecla(const char *nombre) {
-    for (int i = 0; i < NumTeclas; ++i)
-        if (std::strcmp(kTeclas[i].Nombre, nombre) == 0) return i;
-    return -1;
+    return IndicePorNombre(kTeclas, nombre);
 }
 
 QList<int> TeclasDe(QChar c) {
@@ -191,9 +197,7 @@ const std::array<TDatosCirculo, NumCirculos> &Circulos() {
 }
 
 int IndiceCirculo(const char *nombre) {
-    for (int i = 0; i < NumCirculos; ++i)
-        if (std::strcmp(kCirculos[i].Nombre, nombre) == 0) return i;
-    return -1;
+    return IndicePorNombre(kCirculos, nombre);
 }
 
 QList<TMarca> CirculosDe(QChar c) {
