@@ -2,7 +2,7 @@
 // parse to the same steps; laying the text out keeps the characters in reading order and inside
 // the frame; and a frame as big as the room the text says it takes shows all of it.
 #include "comprobar.h"
-#include "reports/etiqueta_colores.h"
+#include "reports/texto_etiquetas.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

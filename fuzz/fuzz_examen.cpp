@@ -3,7 +3,7 @@
 // Windows-1252 with its character references, give the page.
 #include "base/texto_1252.h"
 #include "comprobar.h"
-#include "reports/resultados_examen.h"
+#include "reports/pagina_examen.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,6 +5,7 @@
 #include "app/dialogo_fuentes.h"
 #include "app/form1.h"
 #include "app/traducciones.h"
+#include "games/juego_agua.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "reports/resultados.h"
@@ -63,6 +64,7 @@ class TstForm1 : public QObject {
     void comprobarActualizacionesDetieneElTiempo();
     void juegosNoCuentanComoPractica_data();
     void juegosNoCuentanComoPractica();
+    void lluviaTomaSusPalabrasDelCurso();
     void fuenteCancelada();
     void fuenteAceptadaSinCambios();
     void teclasDelDialogoDeFuentes_data();
@@ -504,6 +506,12 @@ void TstForm1::juegosNoCuentanComoPractica_data() {
                                << "velotip::TFLetraNavegante";
     QTest::newRow("escurridiza") << "mnuJuegoEscurridiza"
                                  << "velotip::TFLetraEscurridiza";
+}
+
+// The letter rain takes its real words from the drill of lesson 20 of the last pack.
+void TstForm1::lluviaTomaSusPalabrasDelCurso() {
+    QVERIFY(!TextosCurso().value(160).isEmpty());
+    QCOMPARE(f->FJuegoAgua->Reglas.TextoPalabras, TextosCurso().value(160));
 }
 
 void TstForm1::juegosNoCuentanComoPractica() {

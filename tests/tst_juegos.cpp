@@ -737,7 +737,7 @@ void TstJuegos::palabrasReales() {
     QVERIFY(!fuente.isEmpty());
     const QStringList palabras = SepararPalabras(fuente);
     Agua a;
-    QCOMPARE(a.r.TextoPalabras, fuente);
+    a.r.TextoPalabras = fuente;
     a.r.ConPalabras = true;
     a.r.ConTodasLasLetras = false; // not looked at with real words
     a.r.NLetras = n;
@@ -1182,7 +1182,7 @@ void TstJuegos::letrasPropiasEscurridiza() {
 // Windows
 
 void TstJuegos::aguaTeclasYBotones() {
-    TFJuegoAgua v;
+    TFJuegoAgua v(TextosCurso().value(160));
     Registro reg;
     Escuchar(v.Reglas, reg);
     QCOMPARE(v.size(), QSize(597, 418));
@@ -1240,7 +1240,7 @@ void TstJuegos::aguaTeclasYBotones() {
 }
 
 void TstJuegos::aguaTeclasPorElEditor() {
-    TFJuegoAgua v;
+    TFJuegoAgua v(TextosCurso().value(160));
     Registro reg;
     Escuchar(v.Reglas, reg);
     v.show();
@@ -1287,7 +1287,7 @@ void TstJuegos::aguaOpciones() {
     QFETCH(bool, palabras);
     QFETCH(bool, checkVisible);
     QFETCH(bool, letrasVisibles);
-    TFJuegoAgua v;
+    TFJuegoAgua v(TextosCurso().value(160));
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     v.CheckLetras->setChecked(todas);
@@ -1302,7 +1302,7 @@ void TstJuegos::aguaOpciones() {
 }
 
 void TstJuegos::aguaFinDelJuegoEnPantalla() {
-    TFJuegoAgua v;
+    TFJuegoAgua v(TextosCurso().value(160));
     Registro reg;
     Escuchar(v.Reglas, reg);
     v.show();

@@ -1,6 +1,7 @@
 // Lesson results window: verdicts, the date line, the report lines, the save name,
 // the Windows-1252 file and the window's own behaviour when shown and when saving.
 
+#include "base/texto_1252.h"
 #include "reports/resultados.h"
 
 #include <QFile>

@@ -155,7 +155,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
         d.Usuario = LabelUsuario->text();
         return d;
     });
-    FJuegoAgua = new TFJuegoAgua(this);
+    FJuegoAgua = new TFJuegoAgua(TextosCurso().value(160), this);
     FLetraEscurridiza = new TFLetraEscurridiza(this);
     FLetraNavegante = new TFLetraNavegante(this);
     FTeclado = new TFTeclado(this);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ui/dibujos.h" // DibujoSvg
+#include "practice/escrito.h" // ColorMarino and ColorRojo, shared with the typed row
+#include "ui/dibujos.h"       // DibujoSvg
 
 // What the three games share: the random generator, the letter set and its check, the
 // random letter and the tiled background.
 
 #include <QChar>
+#include <QColor>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QSize>
@@ -17,6 +19,12 @@
 class QPainter;
 
 namespace velotip {
+
+// The colours of the games.
+inline const QColor ColorAzul{0, 0, 255};
+inline const QColor ColorAgua{0, 255, 255};
+inline const QColor ColorPlata{192, 192, 192};
+inline const QColor ColorAmarillo{255, 255, 0};
 
 // The one pseudo-random generator of the program. It is seeded from the clock when the
 // sailing-letter window is created and at every reset of the letter rain; tests reseed it.

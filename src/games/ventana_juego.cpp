@@ -1,6 +1,7 @@
 #include "games/ventana_juego.h"
 
 #include "games/juegos_comun.h"
+#include "ui/fuentes.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +162,22 @@ void TVentanaJuego::hideEvent(QHideEvent *evento) {
     QDialog::hideEvent(evento);
 }
 
-void TVentanaLetra::CrearControlesLetra(QWidget *panel, int yBotones, const QRect &opciones) {
+void TVentanaLetra::PrepararVentana(const QString &nombre, const QString &titulo, QSize tam) {
+    setObjectName(nombre);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(titulo);
+    setFixedSize(tam);
+    setFont(Fuente(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorAmarillo);
+    setPalette(pal);
+}
+
+void TVentanaLetra::CrearControlesLetra(QWidget *panel, int yBotones, const QRect &opciones,
+                                        TReglasLetra &reglas) {
+    reglasLetra = &reglas;
     ButtonComenzar = new QPushButton(QStringLiteral("Comenzar (ENTER)"), panel);
     ButtonComenzar->setGeometry(10, yBotones, 170, 30);
     ButtonComenzar->setDefault(true);
@@ -198,12 +215,49 @@ void TVentanaLetra::CrearControlesLetra(QWidget *panel, int yBotones, const QRec
     connect(ButtonComenzar, &QPushButton::clicked, this, [this] { ButtonComenzarClick(); });
     connect(ButtonTerminar, &QPushButton::clicked, this, [this] { ButtonTerminarClick(); });
     connect(CheckLetras, &QCheckBox::toggled, this, &TVentanaLetra::CheckLetrasClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(reglas.Intervalo);
+    connect(Timer1, &QTimer::timeout, this, &TVentanaLetra::Timer1Timer);
 }
 
-int TVentanaLetra::NivelElegido() const {
+void TVentanaLetra::LeerOpciones() {
+    int nivel = 0;
     for (int i = 0; i < 3; ++i)
-        if (RadiosModalidad[i]->isChecked()) return i;
-    return 0;
+        if (RadiosModalidad[i]->isChecked()) {
+            nivel = i;
+            break;
+        }
+    reglasLetra->Nivel = TNivel(nivel);
+    reglasLetra->ConTodasLasLetras = CheckLetras->isChecked();
+    reglasLetra->LetrasPropias = EditLetras->text();
+}
+
+void TVentanaLetra::ButtonComenzarClick() {
+    LeerOpciones();
+    reglasLetra->Comenzar();
+    Mostrar();
+}
+
+void TVentanaLetra::ButtonTerminarClick() {
+    reglasLetra->Terminar();
+    Mostrar();
+}
+
+void TVentanaLetra::FormShow() {
+    reglasLetra->Mostrado();
+    Mostrar();
+}
+
+void TVentanaLetra::FormClose() {
+    reglasLetra->Cerrar();
+    Mostrar();
+}
+
+void TVentanaLetra::Timer1Timer() {
+    LeerOpciones();
+    reglasLetra->Tick();
+    Mostrar();
 }
 
 void TVentanaLetra::CheckLetrasClick() {
@@ -213,10 +267,16 @@ void TVentanaLetra::CheckLetrasClick() {
     if (propias) EditLetras->setFocus();
 }
 
-void TVentanaLetra::MostrarOpciones(bool visibles) {
-    PanelNLetras->setVisible(visibles);
-    ButtonComenzar->setVisible(visibles);
-    ButtonTerminar->setVisible(!visibles);
+void TVentanaLetra::MostrarOpcionesYReloj() {
+    const TReglasLetra &r = *reglasLetra;
+    PanelNLetras->setVisible(r.OpcionesVisibles);
+    ButtonComenzar->setVisible(r.OpcionesVisibles);
+    ButtonTerminar->setVisible(!r.OpcionesVisibles);
+    if (Timer1->interval() != r.Intervalo) Timer1->setInterval(r.Intervalo);
+    if (r.Corriendo && !Timer1->isActive())
+        Timer1->start();
+    else if (!r.Corriendo)
+        Timer1->stop();
 }
 
 } // namespace velotip

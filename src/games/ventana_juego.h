@@ -17,15 +17,12 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
-#include "practice/escrito.h" // ColorMarino and ColorRojo, shared with the typed row
+#include "games/juegos_comun.h"
+#include "games/reglas_letra.h"
 
 namespace velotip {
-
-inline const QColor ColorAzul{0, 0, 255};
-inline const QColor ColorAgua{0, 255, 255};
-inline const QColor ColorPlata{192, 192, 192};
-inline const QColor ColorAmarillo{255, 255, 0};
 
 // A paint box that tiles a picture over itself.
 class TCajaMosaico : public QWidget {
@@ -102,8 +99,10 @@ class TVentanaJuego : public QDialog {
     void hideEvent(QHideEvent *evento) override;
 };
 
-// The controls the sailing letter and the slippery letter share under their play area: the
-// start and stop buttons, the level, and the choice between all letters and letters of one's own.
+// What the sailing letter and the slippery letter share: the controls under their play area
+// (the start and stop buttons, the level, and the choice between all letters and letters of
+// one's own), the timer that ticks the game, and the events that only run the rules and show
+// their state.
 class TVentanaLetra : public TVentanaJuego {
     Q_OBJECT
   public:
@@ -117,18 +116,34 @@ class TVentanaLetra : public TVentanaJuego {
     QCheckBox *CheckLetras = nullptr;
     QLabel *LabelLetras = nullptr;
     QLineEdit *EditLetras = nullptr;
+    QTimer *Timer1 = nullptr;
 
-    virtual void ButtonComenzarClick() = 0;
-    virtual void ButtonTerminarClick() = 0;
+    void ButtonComenzarClick();
+    void ButtonTerminarClick();
     void CheckLetrasClick();
 
   protected:
-    // Builds the controls in `panel`: the buttons at height `yBotones`, the options in `opciones`.
-    void CrearControlesLetra(QWidget *panel, int yBotones, const QRect &opciones);
-    // The level chosen with the radio items.
-    int NivelElegido() const;
-    // Shows the options and the start button, or the stop button alone.
-    void MostrarOpciones(bool visibles);
+    // A yellow dialog of a fixed size that stays on top, with a title and a close button.
+    void PrepararVentana(const QString &nombre, const QString &titulo, QSize tam);
+    // Builds the controls in `panel`: the buttons at height `yBotones`, the options in
+    // `opciones`; and the timer, which runs the rules' ticks.
+    void CrearControlesLetra(QWidget *panel, int yBotones, const QRect &opciones,
+                             TReglasLetra &reglas);
+    // Hands the options on view to the rules.
+    void LeerOpciones();
+    // Shows the options and the start button, or the stop button alone, and keeps the timer
+    // at the rules' interval, running while they run.
+    void MostrarOpcionesYReloj();
+    // Shows the state of the rules: each game its own labels, then MostrarOpcionesYReloj.
+    virtual void Mostrar() = 0;
+
+    void FormShow() override;
+    void FormClose() override;
+
+  private:
+    void Timer1Timer();
+
+    TReglasLetra *reglasLetra = nullptr;
 };
 
 } // namespace velotip

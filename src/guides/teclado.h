@@ -11,37 +11,6 @@
 
 namespace velotip {
 
-enum class Mano { Izquierda, Derecha, Ambas };
-
-// One key of the on-screen keyboard.
-struct TDatosTecla {
-    const char *Nombre;
-    bool Numerico;                // on the keypad panel rather than the main block
-    int Izq, Arriba, Ancho, Alto; // inside its panel
-    TFigura::Forma forma;
-    Dedo dedo;
-    Mano mano;                  // the keypad is typed with the right hand
-    const char16_t *Caracteres; // the characters that light it
-    const char16_t *Rotulo;     // "\r" starts the second line, "&&" shows one "&"
-    int Pixeles;                // caption size, Arial
-    bool Negrita;
-};
-
-inline constexpr int NumTeclas = 77;
-inline constexpr int PrimeraTeclaNumerica = 60;
-
-const std::array<TDatosTecla, NumTeclas> &Teclas();
-
-// Index of the key with that name, -1 when there is none.
-int IndiceTecla(const char *nombre);
-
-// The keys lit for the character c: the keys it is typed with on both panels, Shift for the
-// capital letters, the accent key for the accented vowels and AltGr for the euro sign. Sorted.
-QList<int> TeclasDe(QChar c);
-
-// The text a key caption shows.
-QString TextoRotulo(const char16_t *rotulo);
-
 // A Spanish PC keyboard in a small tool window. Each key shows its finger's colour; the keys
 // for the next character blink. In the numeric-keypad pack only the keypad is shown.
 class TFTeclado : public TVentanaGuia {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guides/tablas.h"
 #include "ui/accesible.h"
 
 #include <QColor>
@@ -14,9 +15,6 @@ class QSvgRenderer;
 namespace velotip {
 
 class TArrastre;
-
-// The fingers, for their colours. The keyboard and the hands use the same ones.
-enum class Dedo { Menique, Anular, Corazon, Indice, Pulgar };
 
 QColor ColorDedo(Dedo dedo);
 
@@ -36,7 +34,10 @@ inline const QColor ColorTira{0x00, 0x65, 0x9C};
 class TFigura : public QWidget {
     Q_OBJECT
   public:
-    enum Forma { Cuadrado, Rectangulo, Circulo };
+    using Forma = Figura;
+    static constexpr Forma Cuadrado = Figura::Cuadrado;
+    static constexpr Forma Rectangulo = Figura::Rectangulo;
+    static constexpr Forma Circulo = Figura::Circulo;
     TFigura(QWidget *padre, Forma forma);
 
     QColor Brush() const { return relleno; }

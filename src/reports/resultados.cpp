@@ -8,7 +8,6 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,13 +15,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QUrl>
 
-#include <array>
 #include <utility>
 
 namespace velotip {
@@ -89,122 +86,7 @@ class EtiquetaPulsable : public QLabel, public TPulsable {
     bool m_apretada = false;
 };
 
-// Weekday and month names are fixed Spanish tables rather than the system locale's: the
-// whole interface is Spanish, and the report must read the same on any machine.
-const std::array<const char16_t *, 7> kDias = {
-    u"lunes", u"martes", u"miércoles", u"jueves", u"viernes", u"sábado", u"domingo",
-};
-const std::array<const char16_t *, 12> kMeses = {
-    u"enero", u"febrero", u"marzo",      u"abril",   u"mayo",      u"junio",
-    u"julio", u"agosto",  u"septiembre", u"octubre", u"noviembre", u"diciembre",
-};
-
-QString CabeceraError(const QString &ruta) {
-    return QStringLiteral("No se pudo guardar el archivo:\r\n") + ruta + QStringLiteral("\r\n\r\n");
-}
-
-// The report in Windows-1252, where a character that has no place in that code page (a lesson
-// file named in another alphabet, for example) is written as "?", one for each character.
-QByteArray CodificarInforme(const QString &texto) {
-    QByteArray salida;
-    salida.reserve(texto.size());
-    QByteArray uno;
-    for (qsizetype i = 0; i < texto.size();) {
-        const qsizetype largo =
-            texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2
-                                                                                                : 1;
-        salida += CodificarWindows1252(texto.mid(i, largo), &uno) ? uno : QByteArray("?");
-        i += largo;
-    }
-    return salida;
-}
-
 } // namespace
-
-QString FormatearFechaInforme(const QDateTime &dado) {
-    // A moment that is not a date (a default QDateTime) stands for now.
-    const QDateTime momento = dado.isValid() ? dado : QDateTime::currentDateTime();
-    const QDate fecha = momento.date();
-    const QTime hora = momento.time();
-    const int h = hora.hour();
-    const int h12 = h % 12 == 0 ? 12 : h % 12;
-    return QStringLiteral("%1, %2 de %3 de %4 a las %5:%6 %7")
-        .arg(QString::fromUtf16(kDias[size_t(fecha.dayOfWeek() - 1)]))
-        .arg(fecha.day())
-        .arg(QString::fromUtf16(kMeses[size_t(fecha.month() - 1)]))
-        .arg(fecha.year(), 4, 10, QChar(u'0'))
-        .arg(h12, 2, 10, QChar(u'0'))
-        .arg(hora.minute(), 2, 10, QChar(u'0'))
-        .arg(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
-
-QString VeredictoNota(int nota) {
-    if (nota <= 60) return QStringLiteral("Estos resultados no son buenos, deberías mejorarlos.");
-    if (nota <= 70)
-        return QStringLiteral(
-            "Estos resultados son aceptables pero te aconsejo que los intentes mejorar.");
-    return QStringLiteral("Estos resultados son buenos, puedes seguir adelante.");
-}
-
-QString TituloResultados(const QString &archivo) {
-    return QStringLiteral("Resultados para: ") + archivo;
-}
-
-QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime &momento) {
-    return {
-        TituloResultados(datos.Archivo) + QStringLiteral(" del curso Velotip"),
-        QStringLiteral("Realizado el ") + FormatearFechaInforme(momento),
-        QString(),
-        datos.PPM,
-        datos.Tiempo,
-        datos.NErrores,
-        datos.NAciertos,
-        datos.Nota,
-        datos.Usuario,
-        QString(),
-        VeredictoNota(nota),
-    };
-}
-
-QString NombreArchivoTxt(const QString &nombre) {
-    const qsizetype barra = nombre.lastIndexOf(u'/');
-    const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra) return nombre.left(punto) + QStringLiteral(".txt");
-    return nombre + QStringLiteral(".txt");
-}
-
-bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error) {
-    auto fallo = [&](const QString &motivo) {
-        if (error) *error = CabeceraError(ruta) + motivo;
-        return false;
-    };
-
-    QByteArray contenido;
-    for (const QString &texto : lineas) {
-        contenido += CodificarInforme(texto);
-        contenido += "\r\n";
-    }
-
-    // The file is replaced through a temporary one, which would also replace a read-only file.
-    const QFileInfo info(ruta);
-    if (info.exists() && info.isFile() && !info.isWritable())
-        return fallo(QStringLiteral("El archivo es de solo lectura."));
-
-    QSaveFile archivo(ruta);
-    // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fallo(QStringLiteral("No se pudo crear el archivo (") + archivo.errorString() +
-                     QStringLiteral(")."));
-    if (archivo.write(contenido) != contenido.size()) {
-        // Not committed: the temporary file is thrown away and the old file stays.
-        return fallo(QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
-                     QStringLiteral(")."));
-    }
-    if (!archivo.commit())
-        return fallo(QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
-                     QStringLiteral(")."));
-    return true;
-}
 
 TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -3,6 +3,7 @@
 // The exam viewer: one of the built-in exam texts to read before taking the exam, with its
 // line and character counts, saved as a text file or printed on the default printer.
 
+#include "reports/imprimir_examen.h"
 #include "ui/mensajes.h"
 
 #include <QDialog>
@@ -18,24 +19,6 @@ class QPushButton;
 class QTextEdit;
 
 namespace velotip {
-
-// What the counts below the text say about the lines as displayed: how many there are, and
-// how many characters they hold once everything of code 32 or below is cut from both ends of
-// each line (spaces between words count, line breaks and spaces at the ends do not).
-struct TCuentasExamen {
-    int Lineas = 0;
-    int Caracteres = 0;
-};
-TCuentasExamen ContarExamen(const QStringList &lineas);
-
-// Prints `lineas` in the printer's default font: a left and a top margin of 200 device
-// pixels, (page height - 400) / line height lines on each page, no wrapping or clipping.
-// On failure `error` (when given) receives a Spanish message.
-bool ImprimirLineas(QPrinter &impresora, const QStringList &lineas, QString *error = nullptr);
-
-// The lines ImprimirLineas puts on a page `altoPagina` device pixels high when a line is
-// `altoLinea` high: (altoPagina - 400) / altoLinea, never less than one.
-int LineasPorPagina(int altoPagina, int altoLinea);
 
 class TFVerExamen : public QDialog {
     Q_OBJECT
