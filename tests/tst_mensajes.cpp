@@ -527,7 +527,7 @@ void TstMensajes::aceptarSePulsaDesdeUnLectorDePantalla() {
     QVERIFY(boton->actionInterface());
     QCOMPARE(boton->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
-    QSignalSpy pulsada(dialogo->ImgOK, &ImagenPulsable::pulsada);
+    QSignalSpy pulsada(dialogo->ImgOK, &TEtiquetaPulsable::pulsada);
     boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The press comes after the screen reader has had its answer.
     QCOMPARE(pulsada.count(), 0);

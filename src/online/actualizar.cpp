@@ -1,5 +1,6 @@
 #include "online/actualizar.h"
 #include "ui/dibujos.h"
+#include "ui/enlaces.h"
 
 #include "online/version.h"
 #include "ui/cursores.h"
@@ -197,11 +198,7 @@ void TFActualizar::showEvent(QShowEvent *evento) {
     QDialog::showEvent(evento);
     if (evento->spontaneous()) return; // coming back from minimised is not a new showing
 
-    if (const QScreen *pantalla = screen()) {
-        QRect marco = frameGeometry();
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
+    CentrarEnPantalla(this, ZonaPantalla::Disponible);
 
     LabelSuperior->setText(QStringLiteral("Buscando actualizaciones de SoftWare"));
     LabelSuperior->adjustSize();

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "ui/accesible.h"
+#include "ui/colores.h"
+#include "ui/etiqueta_pulsable.h"
 
 #include <QColor>
-#include <QLabel>
 #include <QWidget>
 
 #include <functional>
 
 namespace velotip {
 
-inline const QColor ColorVentana{239, 235, 222};
-inline const QColor ColorRelleno{0, 97, 156};
-inline const QColor ColorMarinoMarco{0, 0, 128};
+// Transition: the navy of the panels' outline under its former name, until every caller uses
+// ColorMarino.
+inline const QColor &ColorMarinoMarco = ColorMarino;
 
 // A panel of the main window: calls its resize handler and paints nothing of its own.
 class TPanel : public QWidget {
@@ -41,27 +41,30 @@ class TShape : public QWidget {
     void paintEvent(QPaintEvent *) override;
 };
 
-// A label that reports clicks and hover, for the labels of the title strip. A screen reader
-// reads it as a button (a menu button for those that pop up a menu) and can press it.
-class TEtiqueta : public QLabel, public TPulsable {
+// Transition: the title strip's labels under their former name, until the main window builds
+// TEtiquetaPulsable itself (Realce::Negrita where `Resaltable` is set, `pulsada` for `clicked`).
+class TEtiqueta : public TEtiquetaPulsable {
     Q_OBJECT
   public:
-    explicit TEtiqueta(QWidget *padre = nullptr) : QLabel(padre) {}
-    // The text is set once the label is whole, so that a screen reader meets it as a button.
-    TEtiqueta(const QString &texto, QWidget *padre) : QLabel(padre) { setText(texto); }
+    explicit TEtiqueta(QWidget *padre = nullptr) : TEtiquetaPulsable(padre) { Enlazar(); }
+    TEtiqueta(const QString &texto, QWidget *padre) : TEtiquetaPulsable(texto, padre) { Enlazar(); }
     bool Resaltable = false; // bold while the pointer is strictly inside
-    void Pulsar() override { emit clicked(); }
 
   signals:
     void clicked();
 
   protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-};
+    void mouseMoveEvent(QMouseEvent *e) override {
+        Resalte = Resaltable ? Realce::Negrita : Realce::Ninguno;
+        TEtiquetaPulsable::mouseMoveEvent(e);
+    }
+    void leaveEvent(QEvent *e) override {
+        Resalte = Resaltable ? Realce::Negrita : Realce::Ninguno;
+        TEtiquetaPulsable::leaveEvent(e);
+    }
 
-// Sets bold on or off in a label's font.
-void PonerNegrita(QLabel *etiqueta, bool negrita);
+  private:
+    void Enlazar() { connect(this, &TEtiquetaPulsable::pulsada, this, &TEtiqueta::clicked); }
+};
 
 } // namespace velotip
