@@ -4,6 +4,7 @@
 #include "ui/colores.h"
 #include "ui/cursores.h"
 #include "ui/dibujos.h"
+#include "ui/paneles.h"
 #include "ui/pantalla.h"
 
 #include <QApplication>
@@ -56,27 +57,6 @@ QFont FuenteTitulo() {
     fuente.setUnderline(true);
     return fuente;
 }
-
-// Blue frame with a lowered bevel along its inner edge.
-class MarcoAzul : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(rect(), ColorAzulMarco);
-        const int i = kBorde - 1;
-        const int der = width() - kBorde;
-        const int abajo = height() - kBorde;
-        p.setPen(ColorGris);
-        p.drawLine(i, i, der, i);
-        p.drawLine(i, i, i, abajo);
-        p.setPen(Qt::white);
-        p.drawLine(i, abajo, der, abajo);
-        p.drawLine(der, i, der, abajo);
-    }
-};
 
 // The hover frame around the "Aceptar" picture.
 class MarcoHover : public QWidget {
@@ -201,7 +181,8 @@ TFMensajes::TFMensajes(QWidget *padre)
     : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     resize(kDiseno);
 
-    PanelBorde = new MarcoAzul(this);
+    // Blue frame with a lowered bevel along its inner edge.
+    PanelBorde = new TPanelBiselado(this, ColorAzulMarco, {{kBorde - 1, true}});
     PanelBorde->setGeometry(QRect(QPoint(0, 0), kDiseno));
 
     PanelInterior = new QWidget(PanelBorde);

@@ -4,9 +4,13 @@
 #include "ui/etiqueta_pulsable.h"
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+
+class QPainter;
 
 namespace velotip {
 
@@ -36,6 +40,29 @@ class TShape : public QWidget {
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     QColor Relleno;
+
+  protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// One bevel of a panel: a one-pixel frame `margen` pixels inside its edge, lit from the top left
+// (raised) or from the bottom right (lowered).
+struct TBisel {
+    int margen = 0;
+    bool hundido = false;
+};
+
+// Draws a one-pixel bevel along the edge of `r` (its last column and row included): white above
+// and to the left and grey below and to the right when raised, the other way round when lowered.
+void PintarBisel(QPainter &p, const QRect &r, bool hundido);
+
+// A flat panel of one colour framed by bevels, drawn in the order given.
+class TPanelBiselado : public QWidget {
+  public:
+    TPanelBiselado(QWidget *padre, QColor relleno, QList<TBisel> biseles = {})
+        : QWidget(padre), Relleno(relleno), Biseles(std::move(biseles)) {}
+    QColor Relleno;
+    QList<TBisel> Biseles;
 
   protected:
     void paintEvent(QPaintEvent *) override;
