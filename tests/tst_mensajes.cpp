@@ -541,10 +541,12 @@ void TstMensajes::aceptarSePulsaDesdeUnLectorDePantalla() {
 
 namespace {
 
-void EnviarRaton(QWidget *w, QEvent::Type tipo, QPoint pos, Qt::MouseButton boton) {
+// Whether the widget kept the event to itself (a plain label lets it go on to its parent).
+bool EnviarRaton(QWidget *w, QEvent::Type tipo, QPoint pos, Qt::MouseButton boton) {
     const Qt::MouseButtons botones = tipo == QEvent::MouseButtonPress ? boton : Qt::NoButton;
     QMouseEvent e(tipo, pos, w->mapToGlobal(pos), boton, botones, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+    return e.isAccepted();
 }
 
 } // namespace
@@ -554,11 +556,12 @@ void TstMensajes::etiquetaPulsableDisparo_data() {
     QTest::addColumn<int>("alPulsar");       // clicks once the left button is down inside
     QTest::addColumn<int>("soltandoDentro"); // after the release inside
     QTest::addColumn<int>("soltandoFuera");  // after a press inside and a release outside
+    QTest::addColumn<bool>("guarda");        // keeps the left press from its parent
     using D = TEtiquetaPulsable::Disparo;
-    QTest::newRow("al pulsar") << int(D::AlPulsar) << 1 << 1 << 1;
-    QTest::newRow("al soltar") << int(D::AlSoltar) << 0 << 1 << 1;
-    QTest::newRow("al soltar dentro") << int(D::AlSoltarDentro) << 0 << 1 << 0;
-    QTest::newRow("solo lector") << int(D::SoloLector) << 0 << 0 << 0;
+    QTest::newRow("al pulsar") << int(D::AlPulsar) << 1 << 1 << 1 << true;
+    QTest::newRow("al soltar") << int(D::AlSoltar) << 0 << 1 << 1 << false;
+    QTest::newRow("al soltar dentro") << int(D::AlSoltarDentro) << 0 << 1 << 0 << true;
+    QTest::newRow("solo lector") << int(D::SoloLector) << 0 << 0 << 0 << false;
 }
 
 void TstMensajes::etiquetaPulsableDisparo() {
@@ -566,6 +569,7 @@ void TstMensajes::etiquetaPulsableDisparo() {
     QFETCH(int, alPulsar);
     QFETCH(int, soltandoDentro);
     QFETCH(int, soltandoFuera);
+    QFETCH(bool, guarda);
     TEtiquetaPulsable etiqueta(QStringLiteral("Aceptar"), nullptr,
                                TEtiquetaPulsable::Realce::Ninguno, QAccessible::Button,
                                TEtiquetaPulsable::Disparo(disparo));
@@ -578,7 +582,7 @@ void TstMensajes::etiquetaPulsableDisparo() {
     EnviarRaton(&etiqueta, QEvent::MouseButtonRelease, dentro, Qt::RightButton);
     QCOMPARE(pulsada.count(), 0);
 
-    EnviarRaton(&etiqueta, QEvent::MouseButtonPress, dentro, Qt::LeftButton);
+    QCOMPARE(EnviarRaton(&etiqueta, QEvent::MouseButtonPress, dentro, Qt::LeftButton), guarda);
     QCOMPARE(pulsada.count(), alPulsar);
     EnviarRaton(&etiqueta, QEvent::MouseButtonRelease, dentro, Qt::LeftButton);
     QCOMPARE(pulsada.count(), soltandoDentro);

@@ -60,9 +60,8 @@ void TEtiquetaPulsable::mousePressEvent(QMouseEvent *e) {
         emit pulsada();
         return;
     case Disparo::AlSoltar:
-        if (!izquierdo) break;
-        apretada = true;
-        return;
+        if (izquierdo) apretada = true;
+        break;
     case Disparo::AlSoltarDentro:
         if (izquierdo) apretada = true;
         e->accept();
@@ -80,7 +79,7 @@ void TEtiquetaPulsable::mouseReleaseEvent(QMouseEvent *e) {
         if (!izquierdo || !apretada) break;
         apretada = false;
         emit pulsada();
-        return;
+        break;
     case Disparo::AlSoltarDentro: {
         const bool clic = apretada && izquierdo && rect().contains(e->position().toPoint());
         if (izquierdo) apretada = false;

@@ -31,7 +31,7 @@ class TEtiquetaPulsable : public QLabel, public TPulsable {
         // parent, as on a plain label.
         AlPulsar,
         // The left button going up anywhere after a left press on the label (the label holds
-        // the pointer from the press on). Other presses and the moves go on to the parent.
+        // the pointer from the press on). Presses, releases and moves also go on to the parent.
         AlSoltar,
         // The left button going up inside the label after a left press on it. The label keeps
         // every press and move to itself, and reports each move through `ratonMovido`.
