@@ -87,6 +87,10 @@ class TstMensajes : public QObject {
   private slots:
     void initTestCase();
     void aceptarSePulsaDesdeUnLectorDePantalla();
+    void etiquetaPulsableDisparo_data();
+    void etiquetaPulsableDisparo();
+    void etiquetaPulsableRealce_data();
+    void etiquetaPulsableRealce();
 
     void partirEnLineas_data();
     void partirEnLineas();
@@ -527,12 +531,109 @@ void TstMensajes::aceptarSePulsaDesdeUnLectorDePantalla() {
     QVERIFY(boton->actionInterface());
     QCOMPARE(boton->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
-    QSignalSpy pulsada(dialogo->ImgOK, &ImagenPulsable::pulsada);
+    QSignalSpy pulsada(dialogo->ImgOK, &TEtiquetaPulsable::pulsada);
     boton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // The press comes after the screen reader has had its answer.
     QCOMPARE(pulsada.count(), 0);
     QTRY_COMPARE(pulsada.count(), 1);
     QVERIFY(!dialogo->isVisible());
+}
+
+namespace {
+
+// Whether the widget kept the event to itself (a plain label lets it go on to its parent).
+bool EnviarRaton(QWidget *w, QEvent::Type tipo, QPoint pos, Qt::MouseButton boton) {
+    const Qt::MouseButtons botones = tipo == QEvent::MouseButtonPress ? boton : Qt::NoButton;
+    QMouseEvent e(tipo, pos, w->mapToGlobal(pos), boton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+}
+
+} // namespace
+
+void TstMensajes::etiquetaPulsableDisparo_data() {
+    QTest::addColumn<int>("disparo");
+    QTest::addColumn<int>("alPulsar");       // clicks once the left button is down inside
+    QTest::addColumn<int>("soltandoDentro"); // after the release inside
+    QTest::addColumn<int>("soltandoFuera");  // after a press inside and a release outside
+    QTest::addColumn<bool>("guarda");        // keeps the left press from its parent
+    using D = TEtiquetaPulsable::Disparo;
+    QTest::newRow("al pulsar") << int(D::AlPulsar) << 1 << 1 << 1 << true;
+    QTest::newRow("al soltar") << int(D::AlSoltar) << 0 << 1 << 1 << false;
+    QTest::newRow("al soltar dentro") << int(D::AlSoltarDentro) << 0 << 1 << 0 << true;
+    QTest::newRow("solo lector") << int(D::SoloLector) << 0 << 0 << 0 << false;
+}
+
+void TstMensajes::etiquetaPulsableDisparo() {
+    QFETCH(int, disparo);
+    QFETCH(int, alPulsar);
+    QFETCH(int, soltandoDentro);
+    QFETCH(int, soltandoFuera);
+    QFETCH(bool, guarda);
+    TEtiquetaPulsable etiqueta(QStringLiteral("Aceptar"), nullptr,
+                               TEtiquetaPulsable::Realce::Ninguno, QAccessible::Button,
+                               TEtiquetaPulsable::Disparo(disparo));
+    etiqueta.resize(60, 20);
+    QSignalSpy pulsada(&etiqueta, &TEtiquetaPulsable::pulsada);
+    const QPoint dentro(10, 10), fuera(100, 10);
+
+    // Other buttons never click.
+    EnviarRaton(&etiqueta, QEvent::MouseButtonPress, dentro, Qt::RightButton);
+    EnviarRaton(&etiqueta, QEvent::MouseButtonRelease, dentro, Qt::RightButton);
+    QCOMPARE(pulsada.count(), 0);
+
+    QCOMPARE(EnviarRaton(&etiqueta, QEvent::MouseButtonPress, dentro, Qt::LeftButton), guarda);
+    QCOMPARE(pulsada.count(), alPulsar);
+    EnviarRaton(&etiqueta, QEvent::MouseButtonRelease, dentro, Qt::LeftButton);
+    QCOMPARE(pulsada.count(), soltandoDentro);
+    pulsada.clear();
+    EnviarRaton(&etiqueta, QEvent::MouseButtonPress, dentro, Qt::LeftButton);
+    EnviarRaton(&etiqueta, QEvent::MouseButtonRelease, fuera, Qt::LeftButton);
+    QCOMPARE(pulsada.count(), soltandoFuera);
+    // A release with no press before it is no click.
+    pulsada.clear();
+    EnviarRaton(&etiqueta, QEvent::MouseButtonRelease, dentro, Qt::LeftButton);
+    QCOMPARE(pulsada.count(), 0);
+
+    // A screen reader presses it whatever the mouse does.
+    etiqueta.Pulsar();
+    QCOMPARE(pulsada.count(), 1);
+}
+
+void TstMensajes::etiquetaPulsableRealce_data() {
+    QTest::addColumn<int>("realce");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<bool>("puesto");
+    using R = TEtiquetaPulsable::Realce;
+    for (const auto &[nombre, realce] :
+         {std::pair{"negrita", R::Negrita}, std::pair{"subrayado", R::Subrayado}}) {
+        const QByteArray n(nombre);
+        QTest::newRow(n + " dentro") << int(realce) << QPoint(5, 5) << true;
+        QTest::newRow(n + " primera columna") << int(realce) << QPoint(0, 5) << false;
+        QTest::newRow(n + " primera fila") << int(realce) << QPoint(5, 0) << false;
+        QTest::newRow(n + " última columna") << int(realce) << QPoint(59, 19) << true;
+        QTest::newRow(n + " pasado el ancho") << int(realce) << QPoint(60, 5) << false;
+        QTest::newRow(n + " pasado el alto") << int(realce) << QPoint(5, 20) << false;
+    }
+    QTest::newRow("sin realce") << int(R::Ninguno) << QPoint(5, 5) << false;
+}
+
+void TstMensajes::etiquetaPulsableRealce() {
+    QFETCH(int, realce);
+    QFETCH(QPoint, pos);
+    QFETCH(bool, puesto);
+    const auto r = TEtiquetaPulsable::Realce(realce);
+    TEtiquetaPulsable etiqueta(QStringLiteral("Aceptar"), nullptr, r);
+    etiqueta.resize(60, 20);
+    QCOMPARE(etiqueta.hasMouseTracking(), r != TEtiquetaPulsable::Realce::Ninguno);
+    const auto realzada = [&] { return etiqueta.font().bold() || etiqueta.font().underline(); };
+    EnviarRaton(&etiqueta, QEvent::MouseMove, pos, Qt::NoButton);
+    QCOMPARE(realzada(), puesto);
+    if (puesto) QCOMPARE(etiqueta.font().bold(), r == TEtiquetaPulsable::Realce::Negrita);
+    // Leaving takes the look off.
+    QEvent salir(QEvent::Leave);
+    QApplication::sendEvent(&etiqueta, &salir);
+    QVERIFY(!realzada());
 }
 
 QTEST_MAIN(TstMensajes)

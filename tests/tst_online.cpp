@@ -1,10 +1,12 @@
 // Online services against a real HTTP server of the test's own on 127.0.0.1: reading a text,
 // the version comparison, the update dialog in each of its states, and the extra-lessons page.
 
+#include "base/texto.h"
 #include "online/actualizar.h"
 #include "online/descarga.h"
 #include "online/lecciones_extra.h"
 #include "online/version.h"
+#include "ui/enlaces.h"
 
 #include <QHostAddress>
 #include <QLabel>
@@ -415,7 +417,7 @@ void TstOnline::lineas_data() {
 void TstOnline::lineas() {
     QFETCH(QString, texto);
     QFETCH(QStringList, lineas);
-    QCOMPARE(PartirLineasTexto(texto), lineas);
+    QCOMPARE(PartirLineas(texto), lineas);
 }
 
 void TstOnline::paginaPresente_data() {

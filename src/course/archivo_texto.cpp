@@ -1,5 +1,6 @@
 #include "course/archivo_texto.h"
 
+#include "base/texto.h"
 #include "base/texto_1252.h"
 
 #include <QFile>
@@ -134,10 +135,7 @@ bool LeerArchivoTexto(const QString &ruta, QString *texto, QString *error, QStri
 }
 
 QString RutaExplicacion(const QString &ruta) {
-    const qsizetype barra = ruta.lastIndexOf(u'/');
-    const qsizetype punto = ruta.lastIndexOf(u'.');
-    if (punto > barra) return ruta.left(punto) + QStringLiteral(".exp");
-    return ruta + QStringLiteral(".exp");
+    return CambiarExtension(ruta, QStringLiteral(".exp"));
 }
 
 QString NombreSinCarpeta(const QString &ruta) {

@@ -1,9 +1,11 @@
 #include "online/actualizar.h"
 #include "ui/dibujos.h"
+#include "ui/enlaces.h"
 
 #include "online/version.h"
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
+#include "ui/paneles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,39 +33,10 @@ constexpr QRect kBtnCancelar(280, 16, 100, 25);
 constexpr int kIntervalo = 10; // ms between ticks
 
 const QColor kFondo(222, 222, 222);
-const QColor kLuz(255, 255, 255);
-const QColor kSombra(128, 128, 128);
 
 const QString kFinalizar = QStringLiteral("Finalizar");
 const QString kDescargar = QStringLiteral("Descargar");
 const QString kSinNovedad = QStringLiteral("No se encontraron nuevas actualizaciones");
-
-// A panel of the dialog: flat fill with a one-pixel bevel, raised or lowered.
-class PanelBisel : public QWidget {
-  public:
-    PanelBisel(QWidget *padre, QColor relleno, bool hundido)
-        : QWidget(padre), relleno(relleno), hundido(hundido) {}
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(rect(), relleno);
-        const QColor arribaIzq = hundido ? kSombra : kLuz;
-        const QColor abajoDer = hundido ? kLuz : kSombra;
-        const int w = width() - 1;
-        const int h = height() - 1;
-        p.setPen(arribaIzq);
-        p.drawLine(0, 0, w, 0);
-        p.drawLine(0, 0, 0, h);
-        p.setPen(abajoDer);
-        p.drawLine(0, h, w, h);
-        p.drawLine(w, 0, w, h);
-    }
-
-  private:
-    QColor relleno;
-    bool hundido;
-};
 
 // The program's default face at 8 points, given in pixels.
 QFont FuenteDialogo(bool negrita = false) {
@@ -116,11 +89,11 @@ TFActualizar::TFActualizar(QWidget *padre) : QDialog(padre), base(DireccionWebPr
     paleta.setColor(QPalette::WindowText, Qt::black);
     setPalette(paleta);
 
-    Panel1 = new PanelBisel(this, kFondo, false);
+    Panel1 = new TPanelBiselado(this, kFondo, {{0, false}});
     Panel1->setGeometry(0, 0, kCliente.width(), kAltoPanel1);
-    Panel2 = new PanelBisel(this, kFondo, false);
+    Panel2 = new TPanelBiselado(this, kFondo, {{0, false}});
     Panel2->setGeometry(0, kCliente.height() - kAltoPanel2, kCliente.width(), kAltoPanel2);
-    Panel3 = new PanelBisel(this, kFondo, false);
+    Panel3 = new TPanelBiselado(this, kFondo, {{0, false}});
     Panel3->setGeometry(0, kAltoPanel1, kCliente.width(),
                         kCliente.height() - kAltoPanel1 - kAltoPanel2);
 
@@ -144,7 +117,7 @@ TFActualizar::TFActualizar(QWidget *padre) : QDialog(padre), base(DireccionWebPr
     LabelCentral->setWordWrap(true);
     LabelCentral->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    PanelBarrita = new PanelBisel(Panel3, Qt::white, true);
+    PanelBarrita = new TPanelBiselado(Panel3, Qt::white, {{0, true}});
     PanelBarrita->setGeometry(kPanelBarrita);
     imgBarrita = new QLabel(PanelBarrita);
     imgBarrita->setGeometry(QRect(QPoint(0, 0), kBarrita));
@@ -197,11 +170,7 @@ void TFActualizar::showEvent(QShowEvent *evento) {
     QDialog::showEvent(evento);
     if (evento->spontaneous()) return; // coming back from minimised is not a new showing
 
-    if (const QScreen *pantalla = screen()) {
-        QRect marco = frameGeometry();
-        marco.moveCenter(pantalla->availableGeometry().center());
-        move(marco.topLeft());
-    }
+    CentrarEnPantalla(this, ZonaPantalla::Disponible);
 
     LabelSuperior->setText(QStringLiteral("Buscando actualizaciones de SoftWare"));
     LabelSuperior->adjustSize();

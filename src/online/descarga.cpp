@@ -3,7 +3,6 @@
 
 #include "base/texto_1252.h"
 
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -34,11 +33,6 @@ class ProxyDelSistema : public QNetworkProxyFactory {
         return systemProxyForQuery(consulta);
     }
 };
-
-AbridorEnlaces &Abridor() {
-    static AbridorEnlaces abridor;
-    return abridor;
-}
 
 } // namespace
 
@@ -121,19 +115,6 @@ bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
 
     texto = TextoDeRespuesta(cuerpo);
     return abierta || r->error() == QNetworkReply::NoError;
-}
-
-void AbrirEnlace(const QUrl &url) {
-    if (Abridor())
-        Abridor()(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-AbridorEnlaces FijarAbridorEnlaces(AbridorEnlaces abridor) {
-    AbridorEnlaces anterior = std::move(Abridor());
-    Abridor() = std::move(abridor);
-    return anterior;
 }
 
 } // namespace velotip

@@ -36,11 +36,4 @@ QString TextoDeRespuesta(const QByteArray &cuerpo);
 //   read so far is kept. A server that cannot be reached gives false and an empty text.
 bool DescargarTexto(const QString &url, QString &texto, int plazoMs = kPlazoPorDireccion);
 
-// Opens a page in the user's browser. Replaceable, so that tests see the address instead
-// of launching a browser. Call from the GUI thread.
-using AbridorEnlaces = std::function<void(const QUrl &)>;
-void AbrirEnlace(const QUrl &url);
-// Installs `abridor` and returns the one it replaces; an empty function restores the browser.
-AbridorEnlaces FijarAbridorEnlaces(AbridorEnlaces abridor);
-
 } // namespace velotip

@@ -1,29 +1,13 @@
 #include "online/lecciones_extra.h"
+#include "base/texto.h"
+#include "ui/enlaces.h"
 
 #include <QCoreApplication>
 
 namespace velotip {
 
-QStringList PartirLineasTexto(const QString &texto) {
-    QStringList lineas;
-    qsizetype inicio = 0;
-    qsizetype i = 0;
-    while (i < texto.size()) {
-        const QChar c = texto[i];
-        if (c == u'\r' || c == u'\n') {
-            lineas.append(texto.mid(inicio, i - inicio));
-            if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-            inicio = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (inicio < texto.size()) lineas.append(texto.mid(inicio));
-    return lineas;
-}
-
 bool PaginaPresente(const QString &texto) {
-    const QStringList lineas = PartirLineasTexto(texto);
+    const QStringList lineas = PartirLineas(texto);
     return lineas.size() > 3 && lineas[2] == lineas[3];
 }
 

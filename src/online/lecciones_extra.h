@@ -15,10 +15,6 @@ namespace velotip {
 inline const QString kRutaLecciones1 = QStringLiteral("/curso/leccionesextra.html");
 inline const QString kRutaLecciones2 = QStringLiteral("/curso_leccionesextra.html");
 
-// Lines of a text: each ends at CR LF, a lone CR or a lone LF; a line end at the very end
-// does not start another line, so "a\nb\n" has two lines and "" none.
-QStringList PartirLineasTexto(const QString &texto);
-
 // The page check: more than 3 lines, and the third and fourth identical (with case).
 bool PaginaPresente(const QString &texto);
 

@@ -4,34 +4,9 @@
 
 namespace velotip {
 
-QStringView Recortar(QStringView texto) {
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && EsBlanco(texto[inicio]))
-        ++inicio;
-    while (fin > inicio && EsBlanco(texto[fin - 1]))
-        --fin;
-    return texto.mid(inicio, fin - inicio);
-}
-
 QStringList DividirEnLineas(QStringView texto) {
     const qsizetype nul = texto.indexOf(QChar(0));
-    if (nul >= 0) texto = texto.left(nul);
-    QStringList lineas;
-    qsizetype inicio = 0;
-    qsizetype i = 0;
-    const qsizetype n = texto.size();
-    while (i < n) {
-        const QChar c = texto[i];
-        if (c == u'\r' || c == u'\n') {
-            lineas.append(texto.mid(inicio, i - inicio).toString());
-            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
-            inicio = i + 1;
-        }
-        ++i;
-    }
-    if (inicio < n) lineas.append(texto.mid(inicio).toString());
-    return lineas;
+    return PartirLineas(nul >= 0 ? texto.left(nul) : texto);
 }
 
 void PrepararLineas(QStringList &Lineas) {

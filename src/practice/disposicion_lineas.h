@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/texto.h" // EsBlanco, Recortar
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,14 +11,6 @@ namespace velotip {
 
 // Gives the pixel width of a text in the practice font.
 using TMedirTexto = std::function<int(QStringView)>;
-
-// A blank is any character from 0 to 32 (space and control characters).
-inline bool EsBlanco(QChar c) {
-    return c.unicode() <= 32;
-}
-
-// The text without leading and trailing blanks.
-QStringView Recortar(QStringView texto);
 
 // Splits a text into lines at every CR, LF and CR LF. The text ends at its first NUL and a
 // line break at the very end adds no empty line.

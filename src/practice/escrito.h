@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "practice/disposicion_lineas.h"
+#include "ui/colores.h"
 
 class QPainter;
 
@@ -21,8 +22,5 @@ QString LetrasEscritas(const QString &escrito);
 // wide.
 void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente,
                    const TMedirTexto &medir = {});
-
-inline const QColor ColorMarino{0, 0, 128};
-inline const QColor ColorRojo{255, 0, 0};
 
 } // namespace velotip

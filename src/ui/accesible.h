@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include <functional>
-
 namespace velotip {
 
 // Puts the program's reading in place. Called once the application object exists and
@@ -32,20 +30,6 @@ class TPulsable {
 
     // What a click on the control does.
     virtual void Pulsar() = 0;
-};
-
-// A label that opens a link (the web site, a mail to the author) when clicked; the window that
-// owns it handles the click and sets `Abrir` to the same action, so a screen reader reads it
-// as a link it can follow.
-class TEtiquetaEnlace : public QLabel, public TPulsable {
-  public:
-    explicit TEtiquetaEnlace(QWidget *padre = nullptr) : QLabel(padre) {
-        RolAccesible = QAccessible::Link;
-    }
-    std::function<void()> Abrir;
-    void Pulsar() override {
-        if (Abrir) Abrir();
-    }
 };
 
 // A copy of a label laid a pixel off it in another colour, for an engraved look. Screen

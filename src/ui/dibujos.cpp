@@ -24,13 +24,4 @@ QPixmap DibujoSvg(const QString &ruta, QSize tam) {
     return dibujo;
 }
 
-void CentrarEnPantalla(QWidget *ventana) {
-    QScreen *pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-    if (!pantalla) return;
-    const QRect zona = pantalla->geometry();
-    const QSize marco = ventana->frameGeometry().size();
-    ventana->move(zona.x() + (zona.width() - marco.width()) / 2,
-                  zona.y() + (zona.height() - marco.height()) / 2);
-}
-
 } // namespace velotip

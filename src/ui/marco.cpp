@@ -1,5 +1,7 @@
 #include "ui/marco.h"
 
+#include "ui/etiqueta_pulsable.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,10 +10,6 @@
 #include <QWindow>
 
 namespace velotip {
-
-bool DentroEstricto(QPoint p, int ancho, int alto) {
-    return p.x() > 0 && p.x() < ancho && p.y() > 0 && p.y() < alto;
-}
 
 TArrastre::TArrastre(QWidget *v, TBordes *b) : QObject(v), ventana(v), bordes(b) {}
 
@@ -150,18 +148,11 @@ TResaltado::TResaltado(QLabel *e) : QObject(e), etiqueta(e) {
 }
 
 bool TResaltado::eventFilter(QObject *, QEvent *evento) {
-    auto poner = [this](bool negrita) {
-        QFont f = etiqueta->font();
-        if (f.bold() != negrita) {
-            f.setBold(negrita);
-            etiqueta->setFont(f);
-        }
-    };
     if (evento->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent *>(evento)->position().toPoint();
-        poner(DentroEstricto(p, etiqueta->width(), etiqueta->height()));
+        PonerNegrita(etiqueta, DentroEstricto(p, etiqueta->size()));
     } else if (evento->type() == QEvent::Leave) {
-        poner(false);
+        PonerNegrita(etiqueta, false);
     }
     return false;
 }

@@ -75,7 +75,4 @@ class TResaltado : public QObject {
     QLabel *etiqueta;
 };
 
-// Whether a point lies strictly inside a rectangle of the given size starting at (0, 0).
-bool DentroEstricto(QPoint p, int ancho, int alto);
-
 } // namespace velotip

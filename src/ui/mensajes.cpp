@@ -1,7 +1,11 @@
 #include "ui/mensajes.h"
-#include "ui/dibujos.h"
 
+#include "base/texto.h"
+#include "ui/colores.h"
 #include "ui/cursores.h"
+#include "ui/dibujos.h"
+#include "ui/paneles.h"
+#include "ui/pantalla.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,9 +44,6 @@ constexpr int kAnchoMemo = 385;
 constexpr int kBordeMemo = 2;
 constexpr int kMargenMemo = 1;
 
-const QColor kAzul(0, 0, 255);
-const QColor kMarino(0, 0, 128);
-
 QFont FuenteInterior() {
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPixelSize(11);
@@ -57,27 +58,6 @@ QFont FuenteTitulo() {
     return fuente;
 }
 
-// Blue frame with a lowered bevel along its inner edge.
-class MarcoAzul : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(rect(), kAzul);
-        const int i = kBorde - 1;
-        const int der = width() - kBorde;
-        const int abajo = height() - kBorde;
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(i, i, der, i);
-        p.drawLine(i, i, i, abajo);
-        p.setPen(Qt::white);
-        p.drawLine(i, abajo, der, abajo);
-        p.drawLine(der, i, der, abajo);
-    }
-};
-
 // The hover frame around the "Aceptar" picture.
 class MarcoHover : public QWidget {
   public:
@@ -86,9 +66,9 @@ class MarcoHover : public QWidget {
   protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        p.setPen(QPen(kMarino, 1, Qt::DotLine));
+        p.setPen(QPen(ColorMarino, 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(QPen(kMarino, 1));
+        p.setPen(QPen(ColorMarino, 1));
         p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 };
@@ -126,20 +106,7 @@ QString DibujoMensaje(TipoMensaje tipo) {
 QStringList PartirEnLineas(const QString &texto, const std::function<int(const QString &)> &ancho,
                            int anchoAjuste) {
     // Hard line breaks first: CR LF, and also a lone LF or a lone CR.
-    QStringList parrafos;
-    QString actual;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c == u'\r' || c == u'\n') {
-            parrafos << actual;
-            actual.clear();
-            if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') ++i;
-        } else {
-            actual += c;
-        }
-    }
-    parrafos << actual;
-    if (parrafos.last().isEmpty()) parrafos.removeLast();
+    const QStringList parrafos = PartirLineas(texto);
 
     const auto cabe = [&](const QString &s) { return ancho(s) <= anchoAjuste; };
     QStringList lineas;
@@ -210,42 +177,12 @@ int AltoLineaEtiqueta(const QFont &fuente) {
            fm.boundingRect(caja, flags, QStringLiteral("X")).height();
 }
 
-bool DentroDeImagen(QPoint pos, QSize tam) {
-    return pos.x() > 0 && pos.x() < tam.width() && pos.y() > 0 && pos.y() < tam.height();
-}
-
-// ---------------------------------------------------------------------------
-
-ImagenPulsable::ImagenPulsable(QWidget *padre) : QLabel(padre) {
-    setMouseTracking(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void ImagenPulsable::mousePressEvent(QMouseEvent *evento) {
-    if (evento->button() == Qt::LeftButton) m_apretada = true;
-    evento->accept();
-}
-
-void ImagenPulsable::mouseReleaseEvent(QMouseEvent *evento) {
-    const bool clic = m_apretada && evento->button() == Qt::LeftButton &&
-                      rect().contains(evento->position().toPoint());
-    if (evento->button() == Qt::LeftButton) m_apretada = false;
-    evento->accept();
-    if (clic) emit pulsada();
-}
-
-void ImagenPulsable::mouseMoveEvent(QMouseEvent *evento) {
-    evento->accept();
-    emit ratonMovido(evento->position().toPoint());
-}
-
-// ---------------------------------------------------------------------------
-
 TFMensajes::TFMensajes(QWidget *padre)
     : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     resize(kDiseno);
 
-    PanelBorde = new MarcoAzul(this);
+    // Blue frame with a lowered bevel along its inner edge.
+    PanelBorde = new TPanelBiselado(this, ColorAzulMarco, {{kBorde - 1, true}});
     PanelBorde->setGeometry(QRect(QPoint(0, 0), kDiseno));
 
     PanelInterior = new QWidget(PanelBorde);
@@ -254,7 +191,7 @@ TFMensajes::TFMensajes(QWidget *padre)
     PanelInterior->setAutoFillBackground(true);
     QPalette paleta = PanelInterior->palette();
     paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, kMarino);
+    paleta.setColor(QPalette::WindowText, ColorMarino);
     PanelInterior->setPalette(paleta);
     PanelInterior->setFont(FuenteInterior());
 
@@ -283,13 +220,17 @@ TFMensajes::TFMensajes(QWidget *padre)
     BordeOK->setAttribute(Qt::WA_TransparentForMouseEvents);
     BordeOK->hide();
 
-    ImgOK = new ImagenPulsable(PanelInterior);
+    // The hover frame follows every move over the picture, which acts on a release inside it.
+    ImgOK = new TEtiquetaPulsable(PanelInterior, TEtiquetaPulsable::Realce::Ninguno,
+                                  QAccessible::Button, TEtiquetaPulsable::Disparo::AlSoltarDentro);
+    ImgOK->setMouseTracking(true);
+    ImgOK->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ImgOK->setAccessibleName(QStringLiteral("Aceptar"));
     ImgOK->resize(kImgOK);
     ImgOK->setPixmap(DibujoSvg(QStringLiteral(":/pictures/msg_aceptar.svg")));
     ImgOK->setCursor(CursorApuntando());
-    connect(ImgOK, &ImagenPulsable::pulsada, this, [this] { Cerrar(0, QDialog::Accepted); });
-    connect(ImgOK, &ImagenPulsable::ratonMovido, this, &TFMensajes::MovimientoSobreOK);
+    connect(ImgOK, &TEtiquetaPulsable::pulsada, this, [this] { Cerrar(0, QDialog::Accepted); });
+    connect(ImgOK, &TEtiquetaPulsable::ratonMovido, this, &TFMensajes::MovimientoSobreOK);
 
     PanelRespuesta = new QWidget(PanelInterior);
     PanelRespuesta->resize(kPanelRespuesta);
@@ -394,15 +335,12 @@ void TFMensajes::keyPressEvent(QKeyEvent *evento) {
 void TFMensajes::showEvent(QShowEvent *evento) {
     BordeOK->hide();
     if (PanelRespuesta->isVisibleTo(this)) btnYes->setFocus();
-    if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
-        const QSize tam = pantalla->geometry().size();
-        move((tam.width() - width()) / 2, (tam.height() - height()) / 2);
-    }
+    CentrarEnPantalla(this);
     QDialog::showEvent(evento);
 }
 
 void TFMensajes::MovimientoSobreOK(QPoint pos) {
-    if (DentroDeImagen(pos, ImgOK->size())) {
+    if (DentroEstricto(pos, ImgOK->size())) {
         // Keep the pointer so that the move that leaves the picture still reaches it.
         ImgOK->grabMouse();
         BordeOK->show();

@@ -3,7 +3,7 @@
 // The program's own message windows: every warning, error and notice, and the
 // one yes/no/cancel question, go through here instead of the system's message box.
 
-#include "ui/accesible.h"
+#include "ui/etiqueta_pulsable.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -61,29 +61,16 @@ int AnchoAjusteMemo(const QStyle *estilo);
 // (Liberation Sans at 11 pixels reports 12 but is laid out at 13).
 int AltoLineaEtiqueta(const QFont &fuente);
 
-// Strict "inside" test of the hover frame: the first column and the first row of the
-// picture count as outside, as does anything at or past its width or height.
-bool DentroDeImagen(QPoint pos, QSize tam);
-
-// A picture that acts as a button: reports clicks and every pointer move over it. A screen
-// reader reads it as a button, named by its accessible name, and can press it.
-class ImagenPulsable : public QLabel, public TPulsable {
-    Q_OBJECT
+// Transition: a picture that acts on a release inside it and reports every pointer move over it,
+// under its former name, until the exam results build TEtiquetaPulsable with
+// Disparo::AlSoltarDentro themselves.
+class ImagenPulsable : public TEtiquetaPulsable {
   public:
-    explicit ImagenPulsable(QWidget *padre = nullptr);
-    void Pulsar() override { emit pulsada(); }
-
-  signals:
-    void pulsada();
-    void ratonMovido(QPoint pos);
-
-  protected:
-    void mousePressEvent(QMouseEvent *evento) override;
-    void mouseReleaseEvent(QMouseEvent *evento) override;
-    void mouseMoveEvent(QMouseEvent *evento) override;
-
-  private:
-    bool m_apretada = false;
+    explicit ImagenPulsable(QWidget *padre = nullptr)
+        : TEtiquetaPulsable(padre, Realce::Ninguno, QAccessible::Button, Disparo::AlSoltarDentro) {
+        setMouseTracking(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 };
 
 // The message window. One is built for each call and destroyed when it closes.
@@ -101,7 +88,7 @@ class TFMensajes : public QDialog {
     QLabel *lblCaption = nullptr;
     QLabel *lblTexto = nullptr;
     QPushButton *btnOK = nullptr;
-    ImagenPulsable *ImgOK = nullptr;
+    TEtiquetaPulsable *ImgOK = nullptr;
     QWidget *BordeOK = nullptr;
     QWidget *PanelRespuesta = nullptr;
     QPushButton *btnYes = nullptr;

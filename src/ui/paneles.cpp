@@ -1,6 +1,5 @@
 #include "ui/paneles.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace velotip {
@@ -8,36 +7,25 @@ namespace velotip {
 void TShape::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorMarinoMarco, 2));
+    p.setPen(QPen(ColorMarino, 2));
     p.setBrush(Relleno);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 14, 14);
 }
 
-void PonerNegrita(QLabel *etiqueta, bool negrita) {
-    QFont f = etiqueta->font();
-    if (f.bold() == negrita) return;
-    f.setBold(negrita);
-    etiqueta->setFont(f);
+void PintarBisel(QPainter &p, const QRect &r, bool hundido) {
+    p.setPen(hundido ? ColorGris : QColor(Qt::white));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(hundido ? QColor(Qt::white) : ColorGris);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
 }
 
-void TEtiqueta::mousePressEvent(QMouseEvent *e) {
-    if (e->button() == Qt::LeftButton)
-        emit clicked();
-    else
-        QLabel::mousePressEvent(e);
-}
-
-void TEtiqueta::mouseMoveEvent(QMouseEvent *e) {
-    if (Resaltable) {
-        const QPoint pos = e->position().toPoint();
-        PonerNegrita(this, pos.x() > 0 && pos.x() < width() && pos.y() > 0 && pos.y() < height());
-    }
-    QLabel::mouseMoveEvent(e);
-}
-
-void TEtiqueta::leaveEvent(QEvent *e) {
-    if (Resaltable) PonerNegrita(this, false);
-    QLabel::leaveEvent(e);
+void TPanelBiselado::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), Relleno);
+    for (const TBisel &b : std::as_const(Biseles))
+        PintarBisel(p, rect().adjusted(b.margen, b.margen, -b.margen, -b.margen), b.hundido);
 }
 
 } // namespace velotip

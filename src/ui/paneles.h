@@ -1,18 +1,22 @@
 #pragma once
 
-#include "ui/accesible.h"
+#include "ui/colores.h"
+#include "ui/etiqueta_pulsable.h"
 
 #include <QColor>
-#include <QLabel>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+
+class QPainter;
 
 namespace velotip {
 
-inline const QColor ColorVentana{239, 235, 222};
-inline const QColor ColorRelleno{0, 97, 156};
-inline const QColor ColorMarinoMarco{0, 0, 128};
+// Transition: the navy of the panels' outline under its former name, until every caller uses
+// ColorMarino.
+inline const QColor &ColorMarinoMarco = ColorMarino;
 
 // A panel of the main window: calls its resize handler and paints nothing of its own.
 class TPanel : public QWidget {
@@ -41,27 +45,53 @@ class TShape : public QWidget {
     void paintEvent(QPaintEvent *) override;
 };
 
-// A label that reports clicks and hover, for the labels of the title strip. A screen reader
-// reads it as a button (a menu button for those that pop up a menu) and can press it.
-class TEtiqueta : public QLabel, public TPulsable {
+// One bevel of a panel: a one-pixel frame `margen` pixels inside its edge, lit from the top left
+// (raised) or from the bottom right (lowered).
+struct TBisel {
+    int margen = 0;
+    bool hundido = false;
+};
+
+// Draws a one-pixel bevel along the edge of `r` (its last column and row included): white above
+// and to the left and grey below and to the right when raised, the other way round when lowered.
+void PintarBisel(QPainter &p, const QRect &r, bool hundido);
+
+// A flat panel of one colour framed by bevels, drawn in the order given.
+class TPanelBiselado : public QWidget {
+  public:
+    TPanelBiselado(QWidget *padre, QColor relleno, QList<TBisel> biseles = {})
+        : QWidget(padre), Relleno(relleno), Biseles(std::move(biseles)) {}
+    QColor Relleno;
+    QList<TBisel> Biseles;
+
+  protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// Transition: the title strip's labels under their former name, until the main window builds
+// TEtiquetaPulsable itself (Realce::Negrita where `Resaltable` is set, `pulsada` for `clicked`).
+class TEtiqueta : public TEtiquetaPulsable {
     Q_OBJECT
   public:
-    explicit TEtiqueta(QWidget *padre = nullptr) : QLabel(padre) {}
-    // The text is set once the label is whole, so that a screen reader meets it as a button.
-    TEtiqueta(const QString &texto, QWidget *padre) : QLabel(padre) { setText(texto); }
+    explicit TEtiqueta(QWidget *padre = nullptr) : TEtiquetaPulsable(padre) { Enlazar(); }
+    TEtiqueta(const QString &texto, QWidget *padre) : TEtiquetaPulsable(texto, padre) { Enlazar(); }
     bool Resaltable = false; // bold while the pointer is strictly inside
-    void Pulsar() override { emit clicked(); }
 
   signals:
     void clicked();
 
   protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-};
+    void mouseMoveEvent(QMouseEvent *e) override {
+        Resalte = Resaltable ? Realce::Negrita : Realce::Ninguno;
+        TEtiquetaPulsable::mouseMoveEvent(e);
+    }
+    void leaveEvent(QEvent *e) override {
+        Resalte = Resaltable ? Realce::Negrita : Realce::Ninguno;
+        TEtiquetaPulsable::leaveEvent(e);
+    }
 
-// Sets bold on or off in a label's font.
-void PonerNegrita(QLabel *etiqueta, bool negrita);
+  private:
+    void Enlazar() { connect(this, &TEtiquetaPulsable::pulsada, this, &TEtiqueta::clicked); }
+};
 
 } // namespace velotip

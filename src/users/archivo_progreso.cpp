@@ -1,12 +1,13 @@
 #include "users/archivo_progreso.h"
 
+#include "base/escritura.h"
+#include "base/texto.h"
 #include "base/texto_1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -26,37 +27,9 @@ qint32 Valor(const TDatosUsuario &d, size_t i) {
     return valores[i];
 }
 
+// An INI line or part of one without the spaces and tabs around it.
 QString RecortarIni(QStringView t) {
-    qsizetype a = 0, b = t.size();
-    while (a < b && (t[a] == u' ' || t[a] == u'\t'))
-        ++a;
-    while (b > a && (t[b - 1] == u' ' || t[b - 1] == u'\t'))
-        --b;
-    return t.mid(a, b - a).toString();
-}
-
-// A line of the file without its line end, and the line end itself.
-struct TLinea {
-    QString texto;
-    QString fin;
-};
-
-QList<TLinea> PartirLineas(const QString &contenido) {
-    QList<TLinea> lineas;
-    qsizetype inicio = 0;
-    const qsizetype n = contenido.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = contenido[i];
-        if (c == u'\n' || c == u'\r') {
-            qsizetype largoFin = 1;
-            if (c == u'\r' && i + 1 < n && contenido[i + 1] == u'\n') largoFin = 2;
-            lineas.append({contenido.mid(inicio, i - inicio), contenido.mid(i, largoFin)});
-            i += largoFin - 1;
-            inicio = i + 1;
-        }
-    }
-    if (inicio < n) lineas.append({contenido.mid(inicio), QString()});
-    return lineas;
+    return Recortar(t, EsEspacioOTab).toString();
 }
 
 // The name of a section header line, or a null string when the line is not one.
@@ -179,7 +152,7 @@ QStringList TArchivoProgreso::Secciones() const {
     if (!LeerContenido(ruta, &contenido)) return {};
     QStringList nombres;
     QSet<QString> vistos; // case-folded, as MismoNombreIni compares them
-    for (const TLinea &l : PartirLineas(contenido)) {
+    for (const TLineaConFin &l : PartirLineasConFin(contenido)) {
         const QString nombre = NombreSeccion(l.texto);
         // A name written twice (a file edited by hand) is one user: reading and writing
         // only ever reach its first section.
@@ -201,7 +174,7 @@ TDatosUsuario TArchivoProgreso::Leer(const QString &nombre) const {
                          &d.NLinea,   &d.PosEnLinea, &d.NCurso};
     bool leido[7] = {};
     bool dentro = false, vista = false;
-    for (const TLinea &l : PartirLineas(contenido)) {
+    for (const TLineaConFin &l : PartirLineasConFin(contenido)) {
         const QString seccion = NombreSeccion(l.texto);
         if (!seccion.isNull()) {
             if (vista && dentro) break; // only the first section of that name counts
@@ -235,7 +208,7 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
     QString contenido;
     if (!LeerContenido(ruta, &contenido))
         return fallo(QStringLiteral("No se puede leer el archivo."));
-    QList<TLinea> lineas = PartirLineas(contenido);
+    QList<TLineaConFin> lineas = PartirLineasConFin(contenido);
     const QString finLinea = QStringLiteral("\r\n");
 
     // Find the section: its header and the last line that belongs to it.
@@ -273,7 +246,7 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
                 }
         }
         // Keys the section lacks go after its last key, in their usual order.
-        QList<TLinea> nuevas;
+        QList<TLineaConFin> nuevas;
         for (size_t i = 0; i < Claves.size(); ++i)
             if (!escrita[i])
                 nuevas.append(
@@ -287,21 +260,17 @@ bool TArchivoProgreso::Escribir(const TDatosUsuario &datos, QString *error) cons
     }
 
     QString salida;
-    for (const TLinea &l : lineas)
+    for (const TLineaConFin &l : lineas)
         salida += l.texto + l.fin;
     QByteArray bytes;
     if (!CodificarWindows1252Exacto(salida, &bytes))
         return fallo(QStringLiteral("El texto no se puede escribir en Windows-1252."));
 
-    const QFileInfo info(ruta);
-    if (!QDir().mkpath(info.absolutePath()))
+    // A read-only progress file is refused, as the system's reason says.
+    const TResultadoEscritura escrito = EscribirArchivoEntero(ruta, bytes, {.crearCarpeta = true});
+    if (escrito.fallo == FalloEscritura::Carpeta)
         return fallo(QStringLiteral("No se puede crear la carpeta."));
-    QSaveFile archivo(ruta);
-    // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fallo(archivo.errorString());
-    if (archivo.write(bytes) != bytes.size()) return fallo(archivo.errorString());
-    if (!archivo.commit()) return fallo(archivo.errorString());
+    if (!escrito.Bien()) return fallo(escrito.motivo);
     return true;
 }
 

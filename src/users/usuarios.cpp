@@ -1,54 +1,28 @@
 #include "users/usuarios.h"
 
+#include "ui/colores.h"
 #include "ui/cursores.h"
 #include "ui/dibujos.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
+#include "ui/pantalla.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QScreen>
 
 namespace velotip {
 
 namespace {
 
-void Subrayar(QLabel *l, bool si) {
-    QFont f = l->font();
-    if (f.underline() != si) {
-        f.setUnderline(si);
-        l->setFont(f);
-    }
-}
-
 void Marino(QLabel *l) {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, ColorMarino);
     l->setPalette(p);
 }
 
 } // namespace
-
-void TEtiquetaBoton::mousePressEvent(QMouseEvent *e) {
-    if (e->button() == Qt::LeftButton) emit clicked();
-}
-
-void TEtiquetaBoton::mouseMoveEvent(QMouseEvent *e) {
-    if (Subrayable) {
-        const QPoint p = e->position().toPoint();
-        Subrayar(this, p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height());
-    }
-    QLabel::mouseMoveEvent(e);
-}
-
-void TEtiquetaBoton::leaveEvent(QEvent *e) {
-    if (Subrayable) Subrayar(this, false);
-    QLabel::leaveEvent(e);
-}
 
 TFUsuarios::TFUsuarios(QWidget *padre)
     : QDialog(padre, Qt::FramelessWindowHint | Qt::Dialog),
@@ -59,7 +33,7 @@ TFUsuarios::TFUsuarios(QWidget *padre)
     setFixedSize(403, 241);
     setModal(true);
     QPalette plata = palette();
-    plata.setColor(QPalette::Window, QColor(192, 192, 192));
+    plata.setColor(QPalette::Window, ColorGrisPlata);
     setPalette(plata);
     setAutoFillBackground(true);
     auto *marco = new QFrame(this);
@@ -102,14 +76,14 @@ TFUsuarios::TFUsuarios(QWidget *padre)
     CBUsuarios->setAccessibleName(QStringLiteral("Nombre"));
 
     auto boton = [&](const QString &dibujoRecurso, QPoint pos) {
-        auto *img = new TEtiquetaBoton(blanco);
+        auto *img = new TEtiquetaPulsable(blanco);
         img->setPixmap(DibujoSvg(dibujoRecurso, QSize(18, 18)));
         img->setGeometry(pos.x(), pos.y(), 18, 18);
         img->setCursor(CursorApuntando());
         return img;
     };
     auto etiqueta = [&](const QString &texto, QPoint pos) {
-        auto *l = new TEtiquetaBoton(texto, blanco);
+        auto *l = new TEtiquetaPulsable(texto, blanco, TEtiquetaPulsable::Realce::Subrayado);
         l->setFont(fuente);
         Marino(l);
         l->move(pos);
@@ -117,8 +91,6 @@ TFUsuarios::TFUsuarios(QWidget *padre)
         subrayada.setUnderline(true);
         l->resize(QFontMetrics(subrayada).horizontalAdvance(texto) + 2,
                   QFontMetrics(subrayada).height() + 2);
-        l->Subrayable = true;
-        l->setMouseTracking(true);
         l->setCursor(CursorApuntando());
         return l;
     };
@@ -128,11 +100,12 @@ TFUsuarios::TFUsuarios(QWidget *padre)
     ImgCancelar = boton(QStringLiteral(":/pictures/cancelar_18.svg"), {316, 46});
     ImgCancelar->setAccessibleName(QStringLiteral("Cancelar"));
     LabelCancelar = etiqueta(QStringLiteral("Cancelar"), {336, 48});
-    connect(ImgAceptar, &TEtiquetaBoton::clicked, this, [this] { BtnAceptarClick(ImgAceptar); });
-    connect(LabelAceptar, &TEtiquetaBoton::clicked, this,
+    connect(ImgAceptar, &TEtiquetaPulsable::pulsada, this, [this] { BtnAceptarClick(ImgAceptar); });
+    connect(LabelAceptar, &TEtiquetaPulsable::pulsada, this,
             [this] { BtnAceptarClick(LabelAceptar); });
-    connect(ImgCancelar, &TEtiquetaBoton::clicked, this, [this] { BtnCancelarClick(ImgCancelar); });
-    connect(LabelCancelar, &TEtiquetaBoton::clicked, this,
+    connect(ImgCancelar, &TEtiquetaPulsable::pulsada, this,
+            [this] { BtnCancelarClick(ImgCancelar); });
+    connect(LabelCancelar, &TEtiquetaPulsable::pulsada, this,
             [this] { BtnCancelarClick(LabelCancelar); });
 }
 
@@ -162,10 +135,7 @@ void TFUsuarios::FormShow() {
         CBUsuarios->setCurrentIndex(CBUsuarios->count() > 0 ? 0 : -1);
     }
     Label1->adjustSize();
-    if (QScreen *s = screen()) {
-        const QRect r = s->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    CentrarEnPantalla(this);
     CBUsuarios->setFocus();
 }
 
@@ -193,7 +163,7 @@ QString TFUsuarios::Rechazo(int *tipo) const {
 }
 
 void TFUsuarios::BtnAceptarClick(QLabel *sender) {
-    if (sender) Subrayar(sender, false);
+    if (sender) PonerSubrayado(sender, false);
     int tipo = tmError;
     const QString rechazo = Rechazo(&tipo);
     if (!rechazo.isEmpty()) {
@@ -204,7 +174,7 @@ void TFUsuarios::BtnAceptarClick(QLabel *sender) {
 }
 
 void TFUsuarios::BtnCancelarClick(QLabel *sender) {
-    if (sender) Subrayar(sender, false);
+    if (sender) PonerSubrayado(sender, false);
     reject();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/accesible.h"
+#include "ui/etiqueta_pulsable.h"
 #include "users/archivo_progreso.h"
 
 #include <QDialog>
@@ -16,26 +16,6 @@ enum TModoUsuarios { modoGuardar, modoAbrir };
 // messages that quote it.
 inline constexpr int kLargoMaximoNombre = 50;
 
-// A label or a picture that acts as a button and is underlined while the pointer is over it.
-// A screen reader reads it as a button and can press it.
-class TEtiquetaBoton : public QLabel, public TPulsable {
-    Q_OBJECT
-  public:
-    explicit TEtiquetaBoton(QWidget *padre = nullptr) : QLabel(padre) {}
-    // The text is set once the label is whole, so that a screen reader meets it as a button.
-    TEtiquetaBoton(const QString &texto, QWidget *padre) : QLabel(padre) { setText(texto); }
-    bool Subrayable = false;
-    void Pulsar() override { emit clicked(); }
-
-  signals:
-    void clicked();
-
-  protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-};
-
 // The dialog where a name is typed to save progress under, or chosen to open.
 class TFUsuarios : public QDialog {
     Q_OBJECT
@@ -48,7 +28,7 @@ class TFUsuarios : public QDialog {
 
     QLabel *Label1, *Label3;
     QComboBox *CBUsuarios;
-    TEtiquetaBoton *ImgAceptar, *LabelAceptar, *ImgCancelar, *LabelCancelar;
+    TEtiquetaPulsable *ImgAceptar, *LabelAceptar, *ImgCancelar, *LabelCancelar;
 
     // The name typed or chosen, untrimmed.
     QString Nombre() const;

@@ -1,0 +1,46 @@
+#include "base/escritura.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace velotip {
+
+namespace {
+
+TResultadoEscritura Escribir(const QString &ruta, const QByteArray &bytes) {
+    QSaveFile archivo(ruta);
+    // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {FalloEscritura::Apertura, archivo.errorString()};
+    // Not committed on a short write: the temporary file is thrown away.
+    if (archivo.write(bytes) != bytes.size() || !archivo.commit())
+        return {FalloEscritura::Escritura, archivo.errorString()};
+    return {};
+}
+
+} // namespace
+
+TResultadoEscritura EscribirArchivoEntero(const QString &ruta, const QByteArray &bytes,
+                                          TPoliticaEscritura politica) {
+    const QFileInfo info(ruta);
+    if (politica.crearCarpeta && !QDir().mkpath(info.absolutePath()))
+        return {FalloEscritura::Carpeta, QString()};
+    if (!politica.sobrescribirSoloLectura) return Escribir(ruta, bytes);
+
+    // A read-only file is opened up for the write (the new file takes its permissions) and
+    // made read-only again afterwards, replaced or not. Only the owner, group and other bits
+    // are noted: the "user" bits say what the current user may do (root may write anything)
+    // and setting them would set the owner's bits.
+    const bool existia = info.exists() && info.isFile();
+    const QFile::Permissions antes =
+        existia ? info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
+                : QFile::Permissions();
+    const bool abrir = existia && !(antes & QFile::WriteOwner);
+    if (abrir) QFile::setPermissions(ruta, antes | QFile::WriteOwner);
+    const TResultadoEscritura resultado = Escribir(ruta, bytes);
+    if (abrir) QFile::setPermissions(ruta, antes);
+    return resultado;
+}
+
+} // namespace velotip
