@@ -251,6 +251,8 @@ void TstHistorial::TeclasAPracticarOrden_data() {
         << QList<QList<int>>{{'a', 50, 0}} << QStringLiteral("Teclas a practicar: ");
     QTest::newRow("empate: la más pulsada primero") << QList<QList<int>>{{'x', 10, 1}, {'y', 20, 2}}
                                                     << QStringLiteral("Teclas a practicar: y, x");
+    QTest::newRow("coma por su nombre") << QList<QList<int>>{{',', 10, 2}, {':', 10, 1}}
+                                        << QStringLiteral("Teclas a practicar: coma, :");
     QTest::newRow("espacio por su nombre, como mucho cinco")
         << QList<QList<int>>{{' ', 10, 9}, {'a', 10, 8}, {'b', 10, 7},
                              {'c', 10, 6}, {'d', 10, 5}, {'e', 10, 4}}

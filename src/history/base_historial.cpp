@@ -130,10 +130,6 @@ TIntento LeerIntento(const QSqlQuery &q) {
     return i;
 }
 
-QString NombreCorto(QChar c) {
-    return NombreTecla(c);
-}
-
 // A CSV field: quoted, quotes doubled; a text a spreadsheet would take for a formula is
 // kept as text.
 QString Campo(const QString &texto) {
@@ -144,6 +140,17 @@ QString Campo(const QString &texto) {
 }
 
 } // namespace
+
+QString NombreEnLista(QChar c) {
+    switch (c.unicode()) {
+    case u' ':
+        return QStringLiteral("espacio");
+    case u',':
+        return QStringLiteral("coma");
+    default:
+        return NombreTecla(c);
+    }
+}
 
 QList<QChar> TeclasAPracticar(const QHash<QChar, TResumenTecla> &teclas, int maximo) {
     QList<TResumenTecla> candidatas;
@@ -171,7 +178,7 @@ QList<QChar> TeclasAPracticar(const QHash<QChar, TResumenTecla> &teclas, int max
 QString TextoTeclasAPracticar(const QList<QChar> &teclas) {
     QStringList nombres;
     for (QChar c : teclas)
-        nombres.append(c == u' ' ? QStringLiteral("espacio") : NombreCorto(c));
+        nombres.append(NombreEnLista(c));
     return QStringLiteral("Teclas a practicar: ") + nombres.join(QStringLiteral(", "));
 }
 
@@ -505,7 +512,7 @@ bool TBaseHistorial::ExportarCSV(const QString &usuario, QIODevice &destino) {
         const QString ms =
             medidos ? QString::number(q.value(4).toLongLong() / medidos) : QStringLiteral("-");
         teclas[q.value(0).toLongLong()].append(QStringLiteral("%1=%2/%3/%4")
-                                                   .arg(NombreCorto(Caracter(q.value(1))))
+                                                   .arg(NombreTecla(Caracter(q.value(1))))
                                                    .arg(aciertos + fallos)
                                                    .arg(fallos)
                                                    .arg(ms));
@@ -518,7 +525,7 @@ bool TBaseHistorial::ExportarCSV(const QString &usuario, QIODevice &destino) {
     while (q.next())
         sustituciones[q.value(0).toLongLong()].append(
             QStringLiteral("%1>%2=%3")
-                .arg(NombreCorto(Caracter(q.value(1))), NombreCorto(Caracter(q.value(2))))
+                .arg(NombreTecla(Caracter(q.value(1))), NombreTecla(Caracter(q.value(2))))
                 .arg(q.value(3).toInt()));
 
     QTextStream salida(&destino);

@@ -42,7 +42,10 @@ inline constexpr qint32 MinimoPulsacionesTecla = 10;
 // The keys to practise, worst error rate first: at least MinimoPulsacionesTecla presses and
 // one miss each; at most `maximo`.
 QList<QChar> TeclasAPracticar(const QHash<QChar, TResumenTecla> &teclas, int maximo = 5);
-// "Teclas a practicar: 5, ñ, k" (space, tab and return by their names).
+// A key's name in a list of keys: the character, or a word where the character would be lost
+// or read as the list's separator (space, comma, tab, return).
+QString NombreEnLista(QChar c);
+// "Teclas a practicar: 5, ñ, k".
 QString TextoTeclasAPracticar(const QList<QChar> &teclas);
 
 class TBaseHistorial {

@@ -32,8 +32,7 @@ QString Decimal(double x, int decimales) {
 }
 
 QString Nombre(QChar c) {
-    if (c == u' ') return QStringLiteral("espacio");
-    return NombreTecla(c);
+    return NombreEnLista(c);
 }
 
 // Rounds up to a whole step, never under the step.
@@ -179,12 +178,41 @@ void TGraficoProgreso::paintEvent(QPaintEvent *) {
                    puntos.back().Inicio.toString(QStringLiteral("dd/MM/yyyy")));
 
     for (bool ppm : {false, true}) {
-        QPolygon linea(n);
-        for (int i = 0; i < n; ++i)
-            linea[i] = PosicionPunto(i, ppm);
+        QPolygon linea;
+        linea.reserve(std::min(n, 2 * (a.width() + 1)));
+        // More attempts than pixels: each column keeps its highest and lowest point, which
+        // draws the same picture with a fraction of the segments.
+        for (int i = 0; i < n;) {
+            const QPoint q = PosicionPunto(i, ppm);
+            int arriba = q.y(), abajo = q.y();
+            int j = i + 1;
+            for (; j < n; ++j) {
+                const QPoint r = PosicionPunto(j, ppm);
+                if (r.x() != q.x()) break;
+                arriba = std::min(arriba, r.y());
+                abajo = std::max(abajo, r.y());
+            }
+            linea.append(QPoint(q.x(), q.y()));
+            if (j - i > 1) {
+                linea.append(QPoint(q.x(), arriba));
+                linea.append(QPoint(q.x(), abajo));
+            }
+            i = j;
+        }
         const QColor color = ppm ? kColorPPM : kColorErrores;
-        p.setPen(QPen(color, ppm ? 2 : 1.5, ppm ? Qt::SolidLine : Qt::DashLine));
-        p.drawPolyline(linea);
+        // Dashed for errors while the points are apart; a dense line is drawn as separate
+        // segments, which the painter strokes far faster than one long zigzag path.
+        const bool densa = linea.size() > a.width() / 3;
+        p.setPen(QPen(color, ppm ? 2 : 1.5, ppm || densa ? Qt::SolidLine : Qt::DashLine));
+        if (densa) {
+            QList<QLine> tramos;
+            tramos.reserve(linea.size());
+            for (int k = 1; k < linea.size(); ++k)
+                tramos.append(QLine(linea[k - 1], linea[k]));
+            p.drawLines(tramos);
+        } else {
+            p.drawPolyline(linea);
+        }
         // Points are marked while there is room for them.
         if (n <= a.width() / 6) {
             p.setPen(QPen(color, 1.5));
@@ -295,10 +323,13 @@ void TTeclaCalor::PonerCifras(const QHash<QChar, TResumenTecla> &teclas) {
 
 void TTeclaCalor::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    // The shapes of a key are one outline (Enter is an L).
     QPainterPath forma;
-    for (const QRect &r : formas)
-        forma.addRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-    forma = forma.simplified();
+    for (const QRect &r : formas) {
+        QPainterPath parte;
+        parte.addRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        forma = forma.united(parte);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(forma, color);
     p.setPen(QPen(QColor(90, 90, 90), 1));
