@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,6 +97,8 @@ int main(int argc, char **argv) {
             if (id == 0) return 1;
             std::printf("guardado %lld\n", static_cast<long long>(id));
             std::fflush(stdout);
+            // A learner ends attempts seconds apart; a short rest lets another writer in.
+            QThread::msleep(2);
         }
     }
 
@@ -109,6 +112,21 @@ int main(int argc, char **argv) {
         v.ComboAlcance->setCurrentIndex(0);
         v.exec();
         return 0;
+    }
+
+    {
+        // What the practice adds to each keystroke: one call to the recorder.
+        TRegistroIntento r;
+        r.Empezar({TTipoTexto::Leccion, 0, 1, QString()}, QString());
+        const QString texto = kFrases[0] + kFrases[3];
+        const int vueltas = 200000;
+        QElapsedTimer t;
+        t.start();
+        for (int v = 0; v < vueltas; ++v)
+            for (QChar c : texto)
+                r.Tecla(c, v % 50 == 0 ? QChar(u'x') : c, v % 50 != 0, 150);
+        std::printf("registrar una pulsación: %.1f ns\n",
+                    double(t.nsecsElapsed()) / (double(vueltas) * texto.size()));
     }
 
     QTemporaryDir dir;
