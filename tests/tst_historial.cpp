@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -112,6 +113,7 @@ class TstHistorial : public QObject {
     void NombresVuelvenIguales();
     void IntentoAnteriorDelMismoTexto();
     void AnonimosPasanAlUsuario();
+    void DosProgramasALaVez();
     void ExportaCSV();
     void VentanaMuestraElProgreso();
     void VentanaSinIntentos();
@@ -462,6 +464,42 @@ void TstHistorial::AnonimosPasanAlUsuario() {
     QVERIFY(base.Intentos(QStringLiteral("Eva")).isEmpty());
 }
 
+void TstHistorial::DosProgramasALaVez() {
+    QTemporaryDir dir;
+    TBaseHistorial uno(dir.path()), otro(dir.path());
+    uno.Ejecucion = QStringLiteral("uno");
+    otro.Ejecucion = QStringLiteral("otro");
+    QStringList avisos;
+    uno.Avisar = otro.Avisar = [&](const QString &t) { avisos << t; };
+    // One reads (the progress window open) while the other writes, and then they take turns.
+    QVERIFY(GuardarIntento(uno, QString(), Leccion(0, 1), kHoy, QStringLiteral("asdf"), 4) > 0);
+    {
+        QSqlDatabase lector =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("l"));
+        lector.setDatabaseName(uno.Ruta());
+        QVERIFY(lector.open());
+        QVERIFY(lector.transaction());
+        QSqlQuery q(lector);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM intentos")) && q.next());
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(GuardarIntento(otro, QString(), Leccion(0, 2), kHoy, QStringLiteral("jk"), 4) >
+                    0);
+            QVERIFY(GuardarIntento(uno, QString(), Leccion(0, 3), kHoy, QStringLiteral("lñ"), 4) >
+                    0);
+        }
+        q.finish();
+        lector.rollback();
+        lector.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("l"));
+    QCOMPARE(uno.Intentos(QString()).size(), 7);
+    QCOMPARE(otro.Intentos(QString()).size(), 7);
+    QVERIFY(avisos.isEmpty());
+    // Each run moves only its own attempts without a user.
+    QCOMPARE(otro.MoverAnonimos(QStringLiteral("Eva")), 3);
+    QCOMPARE(uno.MoverAnonimos(QStringLiteral("Ana")), 4);
+}
+
 void TstHistorial::ExportaCSV() {
     QTemporaryDir dir;
     TBaseHistorial base(dir.path());
@@ -559,10 +597,16 @@ void TstHistorial::VentanaMuestraElProgreso() {
     QVERIFY(v.Grafico->TextoPunto(2).contains(QStringLiteral("PPM: 90")));
     QCOMPARE(v.Grafico->PuntoEn(QPoint(0, 0)), -1);
 
-    // The export button's work, to a file.
+    // "Exportar..." writes where the dialog says; a cancelled dialog writes nothing.
     const QString csv = dir.filePath(QStringLiteral("exportado.csv"));
-    QVERIFY(v.ExportarA(csv));
-    QCOMPARE(QString::fromUtf8(Leer(csv)).count(QStringLiteral("\r\n")), 5);
+    v.DialogoExportar = [] { return QString(); };
+    v.BotonExportar->click();
+    QVERIFY(!QFile::exists(csv));
+    v.DialogoExportar = [&] { return csv; };
+    v.BotonExportar->click();
+    const QByteArray exportado = Leer(csv);
+    QVERIFY(exportado.startsWith("\xEF\xBB\xBF\"Inicio\""));
+    QCOMPARE(exportado.count("\r\n"), 5); // the header and Ana's four attempts
 }
 
 void TstHistorial::VentanaSinIntentos() {

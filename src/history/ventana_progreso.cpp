@@ -146,6 +146,16 @@ TFProgreso::TFProgreso(TBaseHistorial &base_, const QString &usuario_,
     connect(BotonCerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(BotonExportar, &QPushButton::clicked, this, &TFProgreso::BotonExportarClick);
     connect(ComboAlcance, &QComboBox::currentIndexChanged, this, &TFProgreso::MostrarIntentos);
+    DialogoExportar = [this] {
+        QString nombre = usuario.isEmpty() ? QStringLiteral("progreso.csv")
+                                           : QStringLiteral("progreso de %1.csv").arg(usuario);
+        // A name is not a path.
+        nombre.replace(u'/', u'_').replace(u'\\', u'_');
+        const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar el progreso"),
+                                            QDir(carpeta).filePath(nombre),
+                                            QStringLiteral("Hojas de cálculo CSV (*.csv)"));
+    };
     resize(760, 820);
     Cargar();
 }
@@ -182,14 +192,7 @@ bool TFProgreso::ExportarA(const QString &archivo) {
 }
 
 void TFProgreso::BotonExportarClick() {
-    QString nombre = usuario.isEmpty() ? QStringLiteral("progreso.csv")
-                                       : QStringLiteral("progreso de %1.csv").arg(usuario);
-    // A name is not a path.
-    nombre.replace(u'/', u'_').replace(u'\\', u'_');
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString archivo = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Exportar el progreso"), QDir(carpeta).filePath(nombre),
-        QStringLiteral("Hojas de cálculo CSV (*.csv)"));
+    const QString archivo = DialogoExportar();
     if (!archivo.isEmpty()) ExportarA(archivo);
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -49,6 +50,8 @@ class TFProgreso : public QDialog {
     void Cargar();
     // Writes the CSV export to `archivo`; false (with a message) if it could not be written.
     bool ExportarA(const QString &archivo);
+    // Asks where the export goes ("Exportar..."); empty: cancelled. A save dialog by default.
+    std::function<QString()> DialogoExportar;
 
     QComboBox *ComboAlcance;
     TGraficoProgreso *Grafico;
