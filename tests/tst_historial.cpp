@@ -112,6 +112,8 @@ class TstHistorial : public QObject {
     void NombresVuelvenIguales_data();
     void NombresVuelvenIguales();
     void IntentoAnteriorDelMismoTexto();
+    void ComparacionConElAnterior_data();
+    void ComparacionConElAnterior();
     void AnonimosPasanAlUsuario();
     void DosProgramasALaVez();
     void ExportaCSV();
@@ -437,6 +439,31 @@ void TstHistorial::IntentoAnteriorDelMismoTexto() {
     QCOMPARE(lecciones.front().Texto, Leccion(0, 6));
     QCOMPARE(base.Intentos(ana).size(), 5);
     QCOMPARE(base.Intentos(ana, {}, 2).size(), 2);
+}
+
+void TstHistorial::ComparacionConElAnterior_data() {
+    QTest::addColumn<int>("ppm");
+    QTest::addColumn<int>("anterior"); // -1: none
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("más rápido") << 142 << 130
+                                << QStringLiteral("PPM: 142 (+12 respecto al intento anterior)");
+    QTest::newRow("más lento") << 95 << 100
+                               << QStringLiteral("PPM: 95 (-5 respecto al intento anterior)");
+    QTest::newRow("igual") << 80 << 80
+                           << QStringLiteral("PPM: 80 (igual que en el intento anterior)");
+    QTest::newRow("primer intento") << 80 << -1 << QString();
+}
+
+void TstHistorial::ComparacionConElAnterior() {
+    QFETCH(int, ppm);
+    QFETCH(int, anterior);
+    QFETCH(QString, texto);
+    std::optional<TIntento> previo;
+    if (anterior >= 0) {
+        previo.emplace();
+        previo->PPM = anterior;
+    }
+    QCOMPARE(TextoComparacionPPM(ppm, previo), texto);
 }
 
 void TstHistorial::AnonimosPasanAlUsuario() {

@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStringConverter>
 #include <QTextStream>
 #include <QUuid>
@@ -152,6 +151,17 @@ QString NombreEnLista(QChar c) {
     }
 }
 
+QString TextoComparacionPPM(qint32 ppm, const std::optional<TIntento> &anterior) {
+    if (!anterior) return QString();
+    const qint32 diferencia = ppm - anterior->PPM;
+    if (diferencia == 0)
+        return QStringLiteral("PPM: %1 (igual que en el intento anterior)").arg(ppm);
+    return QStringLiteral("PPM: %1 (%2%3 respecto al intento anterior)")
+        .arg(ppm)
+        .arg(diferencia > 0 ? QStringLiteral("+") : QString())
+        .arg(diferencia);
+}
+
 QList<QChar> TeclasAPracticar(const QHash<QChar, TResumenTecla> &teclas, int maximo) {
     QList<TResumenTecla> candidatas;
     for (const TResumenTecla &t : teclas)
@@ -192,10 +202,6 @@ TBaseHistorial::TBaseHistorial(const QString &carpeta_) : carpeta(carpeta_) {
 
 TBaseHistorial::~TBaseHistorial() {
     CerrarConexion();
-}
-
-QString TBaseHistorial::CarpetaPorDefecto() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void TBaseHistorial::Avisa(const QString &texto) {

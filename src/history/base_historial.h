@@ -48,6 +48,10 @@ QString NombreEnLista(QChar c);
 // "Teclas a practicar: 5, ñ, k".
 QString TextoTeclasAPracticar(const QList<QChar> &teclas);
 
+// The line of the lesson results that compares with the previous attempt at the same text,
+// "PPM: 142 (+12 respecto al intento anterior)"; empty when there is none.
+QString TextoComparacionPPM(qint32 ppm, const std::optional<TIntento> &anterior);
+
 class TBaseHistorial {
   public:
     static constexpr int VersionEsquema = 1;
@@ -59,8 +63,6 @@ class TBaseHistorial {
     TBaseHistorial(const TBaseHistorial &) = delete;
     TBaseHistorial &operator=(const TBaseHistorial &) = delete;
 
-    // The user's data folder, where the record is kept when the program runs.
-    static QString CarpetaPorDefecto();
     QString Ruta() const { return ruta; }
 
     // Shows a message to the learner (the program's message window); without it, a warning
