@@ -431,13 +431,22 @@ void TstHistorial::IntentoAnteriorDelMismoTexto() {
     QVERIFY(!base.IntentoAnterior(ana, Leccion(0, 5), kHoy).has_value());
     QVERIFY(!base.IntentoAnterior(ana, Leccion(2, 5), ahora).has_value());
     QVERIFY(!base.IntentoAnterior(QString(), Leccion(0, 5), ahora).has_value());
+    // A lesson is the same lesson under another caption; a file is known by its name.
+    TTextoPracticado renombrada = Leccion(0, 5);
+    renombrada.Nombre = QStringLiteral("Lección 5: la fila de en medio");
+    QCOMPARE(base.IntentoAnterior(ana, renombrada, ahora)->PPM, 130);
+    const TTextoPracticado archivo{TTipoTexto::Archivo, 0, 0, QStringLiteral("/tmp/a.txt")};
+    GuardarIntento(base, ana, archivo, kHoy, QStringLiteral("a").repeated(70), 60);
+    QCOMPARE(base.IntentoAnterior(ana, archivo, ahora)->PPM, 70);
+    QVERIFY(!base.IntentoAnterior(ana, {TTipoTexto::Archivo, 0, 0, QStringLiteral("/tmp/b.txt")},
+                                  ahora));
     // Only built-in lessons in the lessons filter, newest first.
     GuardarIntento(base, ana, {TTipoTexto::Juego, 0, 0, QStringLiteral("Lluvia")}, kHoy.addDays(4),
                    QStringLiteral("a"), 60);
     const auto lecciones = base.Intentos(ana, {TFiltroIntentos::Lecciones, {}});
     QCOMPARE(lecciones.size(), 4);
     QCOMPARE(lecciones.front().Texto, Leccion(0, 6));
-    QCOMPARE(base.Intentos(ana).size(), 5);
+    QCOMPARE(base.Intentos(ana).size(), 6);
     QCOMPARE(base.Intentos(ana, {}, 2).size(), 2);
 }
 

@@ -81,6 +81,12 @@ QChar Caracter(const QVariant &v) {
     return s.isEmpty() ? QChar() : s.front();
 }
 
+// Built-in lessons and exams are told apart by their numbers (their captions may change from one
+// version to the next); files and games by their names.
+bool PorNumero(const TTextoPracticado &t) {
+    return t.Tipo == TTipoTexto::Leccion || (t.Tipo == TTipoTexto::Examen && t.Numero > 0);
+}
+
 // Filter conditions with their bound values, after "usuario IS ?".
 QString Condiciones(const TFiltroIntentos &filtro) {
     switch (filtro.alcance) {
@@ -89,7 +95,8 @@ QString Condiciones(const TFiltroIntentos &filtro) {
     case TFiltroIntentos::Lecciones:
         return QStringLiteral(" AND tipo = ?");
     case TFiltroIntentos::UnTexto:
-        return QStringLiteral(" AND tipo = ? AND pack = ? AND numero = ? AND nombre = ?");
+        return PorNumero(filtro.Texto) ? QStringLiteral(" AND tipo = ? AND pack = ? AND numero = ?")
+                                       : QStringLiteral(" AND tipo = ? AND nombre = ?");
     }
     return QString();
 }
@@ -98,9 +105,12 @@ void Ligar(QSqlQuery &q, const TFiltroIntentos &filtro) {
     if (filtro.alcance == TFiltroIntentos::Lecciones) q.addBindValue(qint32(TTipoTexto::Leccion));
     if (filtro.alcance == TFiltroIntentos::UnTexto) {
         q.addBindValue(qint32(filtro.Texto.Tipo));
-        q.addBindValue(filtro.Texto.Pack);
-        q.addBindValue(filtro.Texto.Numero);
-        q.addBindValue(filtro.Texto.Nombre.isNull() ? QStringLiteral("") : filtro.Texto.Nombre);
+        if (PorNumero(filtro.Texto)) {
+            q.addBindValue(filtro.Texto.Pack);
+            q.addBindValue(filtro.Texto.Numero);
+        } else {
+            q.addBindValue(filtro.Texto.Nombre.isNull() ? QStringLiteral("") : filtro.Texto.Nombre);
+        }
     }
 }
 

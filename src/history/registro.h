@@ -24,7 +24,8 @@ enum class TTipoTexto : qint32 {
     Juego = 3,   // a game: its name
 };
 
-// Which text was practised. Two attempts are at the same text when all four fields match.
+// Which text was practised. Built-in lessons and exams are the same text when their pack and
+// number match; files and games when their names match.
 struct TTextoPracticado {
     TTipoTexto Tipo = TTipoTexto::Leccion;
     qint32 Pack = 0;
