@@ -6,7 +6,7 @@ set -euo pipefail
 
 PAQUETES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libpulse-dev libx11-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils

@@ -503,8 +503,13 @@ void TstUsuarios::dialogoTeclasYSubrayado() {
     QCOMPARE(r.vistos.size(), 1);
     QVERIFY(r.vistos[0].contains("Nombre de usuario que ya existe"));
     // Hover: underlined while the pointer is strictly inside.
+    // The moves go straight to the label: on a real X server a moved pointer reaches the window
+    // only some time later.
     dialogo.show();
-    QTest::mouseMove(dialogo.LabelAceptar, QPoint(5, 5));
+    QMouseEvent dentro(QEvent::MouseMove, QPointF(5, 5),
+                       dialogo.LabelAceptar->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(dialogo.LabelAceptar, &dentro);
     QVERIFY(dialogo.LabelAceptar->font().underline());
     QMouseEvent fuera(QEvent::MouseMove, QPointF(0, 5),
                       dialogo.LabelAceptar->mapToGlobal(QPointF(0, 5)), Qt::NoButton, Qt::NoButton,
