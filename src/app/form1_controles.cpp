@@ -1,0 +1,233 @@
+#include "app/form1.h"
+#include "app/form1_piezas.h"
+#include "base/configuracion.h"
+
+#include "practice/escrito.h"
+#include "practice/estadisticas.h"
+#include "ui/fuentes.h"
+
+namespace velotip {
+
+void TForm1::CrearControles() {
+    const QFont blanca11 = Fuente(QStringLiteral("Arial"), 11);
+
+    // Title strip.
+    PanelTitulo = new TPanel(this, 10);
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    ShapeTitulo = new TShape(PanelTitulo, ColorRelleno);
+    Image1 = Imagen(ShapeTitulo, QStringLiteral(":/pictures/icono.svg"), QSize(32, 32));
+    Image1->move(8, 12);
+    Label3 = Etiqueta(ShapeTitulo, QStringLiteral("Velotip"),
+                      Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white);
+    Label3->move(46, 0);
+    LabelPortable = Etiqueta(ShapeTitulo, QStringLiteral(".Portable"),
+                             Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
+    LabelPortable->move(Label3->x() + Label3->width() + 2, 18);
+    LabelVer2 = Etiqueta(ShapeTitulo, VersionPrograma(),
+                         Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
+    LabelVer2->move(LabelPortable->x() + LabelPortable->width() + 12, 18);
+
+    const QFont fuenteMenu = Fuente(QStringLiteral("MS Sans Serif"), 13);
+    QFont fuenteMenuNegrita = fuenteMenu;
+    fuenteMenuNegrita.setBold(true);
+    auto etiquetaMenu = [&](const QString &texto) {
+        auto *l = new TEtiqueta(ShapeTitulo);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(fuenteMenuNegrita);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        l->setText(texto);
+        l->adjustSize(); // room for the bold look under the pointer
+        l->setFont(fuenteMenu);
+        l->Resaltable = true;
+        l->setMouseTracking(true);
+        return l;
+    };
+    LabelMnuUsuarios = etiquetaMenu(QStringLiteral("> Usuarios"));
+    LabelmnuLecciones = etiquetaMenu(QStringLiteral("> Lecciones"));
+    LabelmnuPausa = etiquetaMenu(QStringLiteral("> PAUSA"));
+    LabelmnuJuegos = etiquetaMenu(QStringLiteral("> Juegos"));
+    LabelmnuOpciones = etiquetaMenu(QStringLiteral("> Opciones"));
+    LabelmnuCurso = etiquetaMenu(QStringLiteral("> Pack de Lecciones"));
+    LabelmnuExamenes = etiquetaMenu(QStringLiteral("> Exámenes"));
+    LabelmnuAyuda = etiquetaMenu(QStringLiteral("> Ayuda"));
+    // The row of menu labels runs from the left of the strip to "> Ayuda" at 688 in the panel.
+    const std::initializer_list<TEtiqueta *> etiquetas = {
+        LabelMnuUsuarios, LabelmnuLecciones, LabelmnuPausa,    LabelmnuJuegos,
+        LabelmnuOpciones, LabelmnuCurso,     LabelmnuExamenes, LabelmnuAyuda};
+    int anchos = 0;
+    for (TEtiqueta *l : etiquetas)
+        anchos += l->width();
+    const int primera = 12, ultima = 688 - 10;
+    const int hueco = (ultima - primera - (anchos - LabelmnuAyuda->width())) / 7;
+    int x = primera;
+    for (TEtiqueta *l : etiquetas) {
+        l->move(l == LabelmnuAyuda ? ultima : x, 40);
+        x += l->width() + hueco;
+    }
+    const QFont fuenteX = Fuente(QStringLiteral("Arial"), 24);
+    LabelMinimizar = new TEtiqueta(QStringLiteral("_"), ShapeTitulo);
+    LabelCerrar = new TEtiqueta(QStringLiteral("x"), ShapeTitulo);
+    for (TEtiqueta *l : {LabelMinimizar, LabelCerrar}) {
+        l->setFont(fuenteX);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        QFont negrita = fuenteX;
+        negrita.setBold(true);
+        l->resize(QFontMetrics(negrita).horizontalAdvance(l->text()) + 4, 30);
+        l->setAlignment(Qt::AlignCenter);
+        l->Resaltable = true;
+        l->setMouseTracking(true);
+    }
+    LabelMinimizar->setToolTip(QStringLiteral("Minimizar"));
+    LabelCerrar->setToolTip(QStringLiteral("Cerrar"));
+    connect(LabelCerrar, &TEtiqueta::clicked, this, &TForm1::mnuSalirClick);
+    connect(LabelMinimizar, &TEtiqueta::clicked, this, &TForm1::LabelMinimizarClick);
+    PanelTitulo->OnResize = [this] { PanelTituloResize(); };
+
+    // Practice rows.
+    PanelLineas = new TPanel(this, 10);
+    PanelLineas->setObjectName(QStringLiteral("PanelLineas"));
+    ShapeLineas = new TShape(PanelLineas, Qt::white);
+    LabelACopiar = Etiqueta(PanelLineas, QString(), FuenteLineas, ColorMarino);
+    LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
+    ImgFlecha = Imagen(PanelLineas, QStringLiteral(":/pictures/flecha.svg"), QSize(14, 23));
+    PBEscrito = new TPBEscrito(PanelLineas, Estado, FuenteLineas);
+    LabelSiguiente = Etiqueta(PanelLineas, QString(), FuenteLineas, QColor(128, 128, 128));
+    LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
+    LabelSiguiente->hide();
+    LabelError =
+        Etiqueta(PanelLineas, QString(), Fuente(QStringLiteral("Courier New"), 27, true, true),
+                 QColor(29, 119, 208));
+    LabelError->setObjectName(QStringLiteral("LabelError"));
+    LabelError->setAlignment(Qt::AlignCenter);
+    PanelLineas->OnResize = [this] { PanelLineasResize(); };
+
+    // Results.
+    PanelResultados = new TPanel(this, 10);
+    ShapeResultados = new TShape(PanelResultados, ColorRelleno);
+    auto blanca = [&](const char *nombre) {
+        QLabel *l = Etiqueta(ShapeResultados, QString(), blanca11, Qt::white);
+        l->setObjectName(QLatin1String(nombre));
+        return l;
+    };
+    LabelArchivo = blanca("LabelArchivo");
+    LabelArchivo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelPPM = blanca("LabelPPM");
+    LabelTiempo = blanca("LabelTiempo");
+    LabelNErrores = blanca("LabelNErrores");
+    LabelNAciertos = blanca("LabelNAciertos");
+    LabelNota = blanca("LabelNota");
+    imgCara = new QLabel(ShapeResultados);
+    imgCara->setPixmap(Cara(TCara::Sonrie));
+    imgCara->resize(16, 15);
+    LabelNLinea = blanca("LabelNLinea");
+    LabelProgresoTotal = blanca("LabelProgresoTotal");
+    LabelProgresoTotal->setText(QStringLiteral("Total:"));
+    LabelProgresoLinea = blanca("LabelProgresoLinea");
+    LabelProgresoLinea->setText(QStringLiteral("Línea:"));
+    LabelUsuario = blanca("LabelUsuario");
+    LabelUsuario->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto barra = [&](QWidget *&panel, QWidget *&forma) {
+        panel = new QWidget(ShapeResultados);
+        panel->resize(105, 9);
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(p);
+        forma = new QWidget(panel);
+        forma->setAutoFillBackground(true);
+        QPalette q = forma->palette();
+        q.setColor(QPalette::Window, ColorMarinoMarco);
+        forma->setPalette(q);
+        forma->setGeometry(0, 0, 0, 9);
+    };
+    barra(PanelProgresoTotal, ShapeProgresoTotal);
+    barra(PanelProgresoLinea, ShapeProgresoLinea);
+    PanelResultados->OnResize = [this] { PanelResultadosResize(); };
+
+    // Explanation.
+    PanelExplica = new TPanel(this, 20);
+    ShapeExplica = new TShape(PanelExplica, ColorRelleno);
+    LabelExplica = Etiqueta(ShapeExplica, QString(), blanca11, Qt::white);
+    LabelExplica->setObjectName(QStringLiteral("LabelExplica"));
+    LabelExplica->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelExplica->move(14, 8);
+    LabelReloj = Etiqueta(ShapeExplica, QStringLiteral("00:00"),
+                          Fuente(QStringLiteral("Courier New"), 19, true), Qt::white);
+    LabelReloj->setObjectName(QStringLiteral("LabelReloj"));
+    ImageLogoFondo = Imagen(ShapeExplica, QStringLiteral(":/pictures/logo.svg"), QSize(232, 103));
+    PanelExplica->OnResize = [this] { PanelExplicaResize(); };
+
+    // Link strip.
+    PanelInferior = new TPanel(this, 0);
+    const QFont fuenteEnlace = Fuente(QStringLiteral("Arial"), 11);
+    const QColor gris(128, 128, 128);
+    Label9 = Etiqueta(PanelInferior, QStringLiteral("Velotip, curso de mecanografía"), fuenteEnlace,
+                      Qt::white);
+    // Each text of the strip is drawn twice, a pixel apart, for an engraved look.
+    Label12 = Etiqueta<TEtiquetaSombra>(PanelInferior, Label9->text(), fuenteEnlace, gris);
+    LabelWeb2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
+    auto *web = Etiqueta<TEtiquetaEnlace>(PanelInferior, QString(), fuenteEnlace, gris);
+    web->Abrir = [this] { LabelWeb1Click(); };
+    LabelWeb1 = web;
+    LabelCorreo2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
+    auto *correo = Etiqueta<TEtiquetaEnlace>(PanelInferior, QString(), fuenteEnlace, gris);
+    correo->Abrir = [this] { LabelCorreo1Click(); };
+    LabelCorreo1 = correo;
+    Label9->move(10, 0);
+    Label12->move(11, 1);
+    PanelInferior->OnResize = [this] { PanelInferiorResize(); };
+
+    connect(LabelmnuPausa, &TEtiqueta::clicked, this, &TForm1::LabelmnuPausaClick);
+    // Each title label pops up its submenu (the submenus are built later, so they are read
+    // when the label is clicked).
+    const std::pair<TEtiqueta *, QMenu * TForm1::*> desplegables[] = {
+        {LabelMnuUsuarios, &TForm1::mnuUsuario}, {LabelmnuLecciones, &TForm1::mnuLecciones},
+        {LabelmnuJuegos, &TForm1::mnuJuegos},    {LabelmnuOpciones, &TForm1::mnuOpciones},
+        {LabelmnuCurso, &TForm1::mnuCurso},      {LabelmnuExamenes, &TForm1::mnuExamenes},
+        {LabelmnuAyuda, &TForm1::mnuAyuda}};
+    for (const auto &[etiqueta, submenu] : desplegables)
+        connect(etiqueta, &TEtiqueta::clicked, this,
+                [this, etiqueta = etiqueta, submenu = submenu] {
+                    DesplegarSubmenu(this->*submenu, etiqueta);
+                });
+
+    // What a screen reader says for the controls that are pictures or painted.
+    PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
+    imgCara->setAccessibleName(QStringLiteral("Cara de la nota"));
+    imgCara->setAccessibleDescription(QStringLiteral("Nota buena"));
+    ImgFlecha->setAccessibleName(QStringLiteral("Posición de escritura"));
+    // Labels keep their text as what is read; their purpose goes in the description.
+    LabelACopiar->setAccessibleDescription(QStringLiteral("Texto a copiar"));
+    LabelSiguiente->setAccessibleDescription(QStringLiteral("Línea siguiente"));
+    LabelError->setAccessibleDescription(QStringLiteral("Mensaje"));
+    LabelExplica->setAccessibleDescription(QStringLiteral("Explicación"));
+    LabelReloj->setAccessibleDescription(QStringLiteral("Hora"));
+    LabelMinimizar->setAccessibleName(QStringLiteral("Minimizar"));
+    LabelCerrar->setAccessibleName(QStringLiteral("Cerrar"));
+    // The title labels read as buttons named without the "> " drawn before them; those that
+    // pop up a menu as menu buttons.
+    for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuJuegos, LabelmnuOpciones,
+                         LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda}) {
+        l->RolAccesible = QAccessible::ButtonMenu;
+        l->setAccessibleDescription(QStringLiteral("Menú"));
+    }
+    for (TEtiqueta *l : etiquetas)
+        l->setAccessibleName(l->text().mid(QStringLiteral("> ").size()));
+    LabelmnuPausa->setAccessibleDescription(QStringLiteral("Pausa"));
+    LabelWeb1->setAccessibleDescription(QStringLiteral("Enlace"));
+    LabelCorreo1->setAccessibleDescription(QStringLiteral("Escribir un correo"));
+    Image1->setAccessibleName(QStringLiteral("Velotip"));
+    ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));
+    PanelProgresoTotal->setAccessibleName(QStringLiteral("Progreso en el texto"));
+    PanelProgresoLinea->setAccessibleName(QStringLiteral("Progreso en la línea"));
+
+    // Nothing inside the window takes the keyboard focus: every key comes to the window.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace velotip

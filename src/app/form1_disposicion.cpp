@@ -1,0 +1,144 @@
+#include "app/form1.h"
+
+#include "ui/fuentes.h"
+
+namespace velotip {
+
+// ---- Layout -------------------------------------------------------------------------------
+
+int TForm1::AnchoMinimo() const {
+    return LabelmnuAyuda->x() + LabelmnuAyuda->width() + ShapeTitulo->x() +
+           PanelTitulo->BorderWidth + 20;
+}
+
+void TForm1::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    // FormResize: the title strip's labels must fit.
+    if (width() < AnchoMinimo()) {
+        resize(AnchoMinimo(), height());
+        return;
+    }
+    ColocarPaneles();
+}
+
+void TForm1::ColocarPaneles() {
+    const int w = width();
+    const int h = height();
+    PanelTitulo->setGeometry(0, 0, w, 77);
+    PanelLineas->setGeometry(0, 77, w, alturaLineas);
+    PanelInferior->setGeometry(0, h - 14, w, 14);
+    const int arriba = 77 + alturaLineas;
+    const int alto = std::max(0, h - 14 - arriba);
+    // A hidden results panel gives its width to the explanation.
+    const bool resultadosVisibles = !PanelResultados->isHidden();
+    PanelResultados->setGeometry(0, arriba, resultadosVisibles ? 169 : 0, alto);
+    const int izquierda = resultadosVisibles ? 169 : 0;
+    PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
+}
+
+void TForm1::PanelTituloResize() {
+    const int b = PanelTitulo->BorderWidth;
+    ShapeTitulo->setGeometry(b, b, PanelTitulo->width() - 2 * b, PanelTitulo->height() - 2 * b);
+    LabelCerrar->move(ShapeTitulo->width() - 2 * LabelCerrar->width(), 0);
+    LabelMinimizar->move(LabelCerrar->x() - 2 * LabelMinimizar->width(), 0);
+}
+
+void TForm1::PanelResultadosResize() {
+    const int b = PanelResultados->BorderWidth;
+    ShapeResultados->setGeometry(b, b, PanelResultados->width() - 2 * b,
+                                 PanelResultados->height() - 2 * b);
+    const int ancho = ShapeResultados->width();
+    LabelArchivo->setGeometry(4, 10, ancho - 8, 15);
+    int y = 30;
+    for (QLabel *l :
+         {LabelPPM, LabelTiempo, LabelNErrores, LabelNAciertos, LabelNota, LabelNLinea}) {
+        l->setGeometry(10, y, ancho - 14, 15);
+        y += 17;
+    }
+    imgCara->move(ancho - 26, LabelNota->y());
+    LabelNota->setFixedWidth(ancho - 40);
+    LabelProgresoTotal->setGeometry(5, y + 2, 36, 15);
+    PanelProgresoTotal->move(42, y + 5);
+    y += 17;
+    LabelProgresoLinea->setGeometry(5, y + 2, 36, 15);
+    PanelProgresoLinea->move(42, y + 5);
+    y += 21;
+    LabelUsuario->setGeometry(10, y, ancho - 14, 30);
+}
+
+void TForm1::PanelExplicaResize() {
+    const int b = PanelExplica->BorderWidth;
+    ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);
+    const QRect s(0, 0, ShapeExplica->width(), ShapeExplica->height());
+    // Children of the shape: its right and bottom are the shape's width and height.
+    LabelReloj->move(s.width() - LabelReloj->width() - 20, s.height() - LabelReloj->height() - 10);
+    ImageLogoFondo->move(s.width() - ImageLogoFondo->width() - 20,
+                         s.height() - ImageLogoFondo->height() - LabelReloj->height() - 10);
+    LabelExplica->lower();
+}
+
+void TForm1::PanelInferiorResize() {
+    const int w = PanelInferior->width();
+    LabelWeb1->move(w - LabelWeb1->width() - 20, 1);
+    LabelWeb2->move(w - LabelWeb2->width() - 22, 0);
+    LabelCorreo1->move((w - LabelCorreo1->width()) / 2, 2);
+    LabelCorreo2->move((w - LabelCorreo2->width()) / 2 - 2, 1);
+}
+
+int TForm1::AltoPanelLineas() const {
+    const int fila = QFontMetrics(FuenteLineas).height();
+    int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
+               2 * PanelLineas->BorderWidth;
+    if (mnuVerLineaSiguiente && mnuVerLineaSiguiente->isChecked()) alto += fila;
+    return alto;
+}
+
+void TForm1::ColocarFilasLineas() {
+    const int b = PanelLineas->BorderWidth;
+    const int w = PanelLineas->width();
+    const int h = PanelLineas->height();
+    const int fila = QFontMetrics(FuenteLineas).height();
+    const int altoError = QFontMetrics(LabelError->font()).height();
+    int abajo = h - b;
+    LabelError->setGeometry(b, abajo - altoError, w - 2 * b, altoError);
+    abajo -= altoError;
+    if (!LabelSiguiente->isHidden()) {
+        LabelSiguiente->setGeometry(b, abajo - fila, LabelSiguiente->width(), fila);
+        abajo -= fila;
+    }
+    PBEscrito->setGeometry(b, abajo - fila, w - 2 * b, fila);
+    LabelACopiar->move(ShapeLineas->x() + 1, ShapeLineas->y() + 1);
+    ImgFlecha->move(ImgFlecha->x(), LabelACopiar->y() + LabelACopiar->height() - 3);
+}
+
+void TForm1::PanelLineasResize() {
+    const int b = PanelLineas->BorderWidth;
+    ShapeLineas->setGeometry(b - 1, b, PanelLineas->width() - 2 * b + 2,
+                             PanelLineas->height() - 2 * b);
+    Motor.FijarAnchoMarco(ShapeLineas->width());
+    ColocarFilasLineas();
+    Motor.RecolocarSegmentoActual();
+}
+
+void TForm1::AplicarFuenteLineas(const QFont &fuente) {
+    FuenteLineas = fuente;
+    LabelACopiar->setFont(fuente);
+    LabelSiguiente->setFont(fuente);
+    LabelACopiar->setText(Motor.TextoACopiar());
+    LabelACopiar->adjustSize();
+    const int fila = QFontMetrics(fuente).height();
+    LabelACopiar->resize(LabelACopiar->width(), fila);
+    LabelSiguiente->resize(LabelSiguiente->width(), fila);
+    ColocarFilasLineas();
+    Motor.AjustarAFuente(PanelLineas->width());
+    const int nuevo = AltoPanelLineas();
+    const int cambio = nuevo - alturaLineas;
+    alturaLineas = nuevo;
+    if (cambio != 0) resize(width(), height() + cambio);
+    ColocarPaneles();
+    PanelLineasResize();
+    PBEscrito->update();
+    ColocarFlecha(Motor.AnchoEscrito() + 1);
+}
+
+} // namespace velotip
