@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/curso.h"
+#include "course/texto_practica.h"
 #include "practice/motor_practica.h"
 #include "ui/paneles.h"
 
@@ -117,6 +118,10 @@ class TForm1 : public QWidget, public TVistaPractica {
     // Operations of the window.
     void CrearMenuLecciones();
     void CargarLeccion(int indice);
+    // Puts a loaded text into the practice, which the caller has reset.
+    void PonerTexto(const TTextoPractica &texto);
+    // The pack ticked in its menu, from 0.
+    int PackElegido() const;
     void mnuLeccionClick(QAction *item);
     void SeleccionarPack(int pack);
     void mnuTecladoNumericoClick(QAction *item);

@@ -1,14 +1,14 @@
 #include "app/form1.h"
 
-#include "course/archivo_texto.h"
 #include "course/bloq_num.h"
+#include "course/texto_practica.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "reports/ver_examen.h"
 #include "ui/mensajes.h"
 
+#include <QActionGroup>
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace velotip {
 
@@ -34,15 +34,20 @@ void TForm1::mnuLeccionClick(QAction *item) {
 void TForm1::CargarLeccion(int indice) {
     if (indice < 0 || indice >= LeccionesPorPack) return;
     Motor.ReiniciarPractica();
-    Estado.NLeccion = indice + 1;
-    Motor.CargarLineas(DividirEnLineas(Curso.EjerciciosActuales[indice]), [&] {
-        LabelExplica->setText(Curso.ExplicacionesActuales[indice]);
+    PonerTexto(TextoLeccion(Curso, indice, PackElegido()));
+}
+
+int TForm1::PackElegido() const {
+    return int(mnuCurso->actions().indexOf(GrupoPacks->checkedAction()));
+}
+
+void TForm1::PonerTexto(const TTextoPractica &texto) {
+    Estado.NLeccion = texto.NLeccion;
+    Estado.Examen = texto.Examen;
+    Motor.CargarLineas(texto.Lineas, [&] {
+        LabelExplica->setText(texto.Explicacion);
         LabelExplica->adjustSize();
-        QString nombre = QStringLiteral("Lección %1").arg(indice + 1);
-        if (mnuTecladoNumerico->isChecked()) nombre += QStringLiteral(" (Tec. Num)");
-        if (mnuCursoBruto->isChecked()) nombre += QStringLiteral(" (2º Método)");
-        if (mnuCursoCompleto2->isChecked()) nombre += QStringLiteral(" (3º Método)");
-        LabelArchivo->setText(nombre);
+        LabelArchivo->setText(texto.Nombre);
         MostrarFlecha(true);
         MostrarEstadisticas();
     });
@@ -94,37 +99,15 @@ void TForm1::CargarArchivoTexto(const QString &ruta, bool esExamen) {
     Motor.ReiniciarPractica();
     Estado.Examen = esExamen;
     Estado.NLeccion = 0;
-    QString texto, error, aviso;
-    if (!LeerArchivoTexto(ruta, &texto, &error, &aviso)) {
+    TTextoPractica texto;
+    QString error, aviso;
+    if (!TextoArchivo(ruta, esExamen, &texto, &error, &aviso)) {
         MostrarMensaje(error, tmError); // the practice stays reset
         MostrarEstadisticas();
         return;
     }
     if (!aviso.isEmpty()) MostrarMensaje(aviso, tmAviso); // only the first part is taken
-    const QString nombre = NombreSinCarpeta(ruta);
-    Motor.CargarLineas(DividirEnLineas(texto), [&] {
-        QString explicacion;
-        const QString rutaExp = RutaExplicacion(ruta);
-        QString textoExp;
-        if (QFileInfo(rutaExp).isFile() && LeerArchivoTexto(rutaExp, &textoExp, nullptr)) {
-            for (const QString &l : DividirEnLineas(textoExp))
-                explicacion += l + QStringLiteral("\r\n");
-        } else if (esExamen) {
-            explicacion =
-                QStringLiteral("Está realizando una prueba de examen con el archivo: ") + nombre +
-                QStringLiteral(
-                    "\r\nDebe procurar que la nota final de los exámenes sea superior a 75 "
-                    "puntos.\r\nDurante la realización de los exámenes, no se producirán "
-                    "interrupciones de la escritura al cometer errores");
-        } else {
-            explicacion = QStringLiteral("Está trabajando con el archivo: ") + nombre;
-        }
-        LabelExplica->setText(explicacion);
-        LabelExplica->adjustSize();
-        LabelArchivo->setText(nombre);
-        MostrarFlecha(true);
-        MostrarEstadisticas();
-    });
+    PonerTexto(texto);
 }
 
 void TForm1::CrearMenuExamenes() {
@@ -157,20 +140,7 @@ void TForm1::VerExamen(int i) {
 void TForm1::RealizarExamen(int i) {
     if (i < 0 || i >= NumExamenes) return;
     Motor.ReiniciarPractica();
-    Estado.Examen = true;
-    Estado.NLeccion = 0;
-    Motor.CargarLineas(DividirEnLineas(Curso.TextosExamen[i]), [&] {
-        LabelExplica->setText(
-            QStringLiteral("Está realizando el examen nº %1\r\n").arg(i + 1) +
-            QStringLiteral(
-                "Debe procurar que la nota final de los exámenes sea superior a 75 puntos."
-                "\r\nDurante la realización de los exámenes, no se producirán "
-                "interrupciones de la escritura al cometer errores"));
-        LabelExplica->adjustSize();
-        LabelArchivo->setText(QStringLiteral("Examen nº %1").arg(i + 1));
-        MostrarFlecha(true);
-        MostrarEstadisticas();
-    });
+    PonerTexto(TextoExamen(Curso, i));
 }
 
 } // namespace velotip

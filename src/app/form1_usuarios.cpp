@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "ui/mensajes.h"
+#include "users/avance_usuario.h"
 #include "users/usuarios.h"
 
 namespace velotip {
@@ -19,16 +20,7 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
         if (FUsuarios->exec() != QDialog::Accepted) return;
         Estado.NombreUsuario = FUsuarios->Nombre();
     }
-    TDatosUsuario datos;
-    datos.Nombre = Estado.NombreUsuario;
-    datos.NLeccion = Estado.NLeccion;
-    datos.NAciertos = Estado.NAciertos;
-    datos.NErrores = Estado.NErrores;
-    datos.NSegundos = Estado.NSegundos;
-    datos.NLinea = Estado.NLinea;
-    datos.PosEnLinea = Estado.PosEnLinea;
-    datos.NCurso = Estado.NCurso;
-    if (!GuardarDatosUsuario(datos)) return;
+    if (!GuardarDatosUsuario(DatosDeAvance(Estado))) return;
     Estado.Guardado = true;
     MostrarMensaje(QStringLiteral("Se han guardado los datos de: ") + Estado.NombreUsuario,
                    tmInformacion);
@@ -56,8 +48,7 @@ void TForm1::mnuAbrirUsuarioClick() {
     if (FUsuarios->exec() != QDialog::Accepted) return;
     const QString nombre = FUsuarios->Nombre();
     const TDatosUsuario datos = FUsuarios->Archivo.Leer(nombre);
-    if (datos.NCurso < 0 || datos.NCurso >= NumPacks || datos.NLeccion < 1 ||
-        datos.NLeccion > LeccionesPorPack) {
+    if (!AvanceValido(datos)) {
         MostrarMensaje(
             QStringLiteral("No se puede abrir el usuario ") + nombre +
                 QStringLiteral(": los datos guardados no son válidos (pack %1, lección %2).")
@@ -70,34 +61,15 @@ void TForm1::mnuAbrirUsuarioClick() {
 }
 
 bool TForm1::RestaurarDatosUsuario(const TDatosUsuario &datos) {
-    if (datos.NCurso < 0 || datos.NCurso >= NumPacks || datos.NLeccion < 1 ||
-        datos.NLeccion > LeccionesPorPack)
-        return false;
+    if (!AvanceValido(datos)) return false;
     QAction *pack = mnuCurso->actions().at(datos.NCurso);
     pack->setChecked(true);
     SeleccionarPack(datos.NCurso);
     mnuLeccionClick(mnuLecciones->actions().at(datos.NLeccion - 1));
-    Estado.NombreUsuario = datos.Nombre;
-    Estado.NLeccion = datos.NLeccion;
-    Estado.NAciertos = datos.NAciertos;
-    Estado.NErrores = datos.NErrores;
-    Estado.NSegundos = datos.NSegundos;
-    Estado.NCurso = datos.NCurso;
+    RestaurarContadores(datos, Estado);
     // A place that is not in the lesson (as saved after a finished text) restarts the lesson
     // at its first line, keeping the counts.
-    const bool lineaValida = datos.NLinea >= 1 && datos.NLinea <= Estado.Lineas.size();
-    const bool posValida = lineaValida && datos.PosEnLinea >= 1 &&
-                           datos.PosEnLinea <= Recortar(Estado.Lineas[datos.NLinea - 1]).size();
-    if (Estado.PosEnLinea != 0 && lineaValida && posValida) {
-        Estado.NLinea = datos.NLinea;
-        Estado.PosEnLinea = datos.PosEnLinea;
-        Estado.LineaActual = Recortar(Estado.Lineas[Estado.NLinea - 1]).toString();
-        Motor.RecolocarDesde(Estado.PosEnLinea);
-        Estado.Escrito.clear();
-        LimpiarEscrito();
-        ColocarFlecha(1);
-        Motor.TrasTecla(QChar(0), true);
-    }
+    Motor.RestaurarPosicion(datos.NLinea, datos.PosEnLinea);
     Estado.Guardado = true;
     MostrarEstadisticas();
     return true;

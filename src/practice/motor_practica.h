@@ -65,6 +65,11 @@ class TMotorPractica {
     void TeclaFallada(QChar Key);
     void TrasTecla(QChar Tecla, bool Correcta);
     void SiguienteLinea();
+    // Puts the text in progress at a saved place: line `linea` of Lineas and position `pos` in
+    // it (both from 1), with the typed row empty, as a line is started. A place that is not in
+    // the text, or no text in progress, leaves everything as it was; returns whether the place
+    // was taken.
+    bool RestaurarPosicion(int linea, int pos);
     void FinDeTexto();
     void ReiniciarPractica();
     void RecolocarDesde(int Inicio);
@@ -89,6 +94,8 @@ class TMotorPractica {
         return corte;
     }
     QChar CaracterEn(int pos) const; // 1-based in LineaActual; NUL beyond the end
+    // Starts line NLinea with position `pos` on the rows and an empty typed row.
+    void EmpezarLinea(int pos);
     void FijarError(const QString &texto);
 
     TEstadoPractica &e;
