@@ -39,7 +39,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     setPalette(pal);
     resize(783, 532);
 
-    FuenteLineas = Fuente(QStringLiteral("Courier New"), 37, true);
+    Opciones.Fijar(&TOpcionesPractica::Fuente, Fuente(QStringLiteral("Courier New"), 37, true));
 
     CrearControles();
     CrearMenu();
@@ -93,9 +93,8 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     FTeclado->Destino = this;
     fManos->Destino = this;
     FTeclado->Manos = fManos;
-    // The blink reads the colour option (its mirror, which exists before the menu does) at every
-    // step, so a change shows without a keystroke.
-    FTeclado->OpcionColores = [this] { return Opciones.Colorines; };
+    // The blink reads the colour option at every step, so a change shows without a keystroke.
+    FTeclado->OpcionColores = [this] { return Opciones->Colorines; };
     // Closing a guide by its own box unticks its option.
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
@@ -103,6 +102,9 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     FVerExamen = new TFVerExamen(this);
     FResultadosExamen = new TFResultadosExamen(this);
     FAcercahttp = new TFAcercahttp(this);
+    FAcercahttp->Sonar = [this](const QString &nombre) {
+        SonarRecurso(nombre);
+    }; // keeps to the option
     FActualizar = new TFActualizar(this);
     FActualizar->FijarBase(DireccionWebPrograma());
     FConsejos = new TFConsejos(this);

@@ -3,6 +3,7 @@
 #include "course/curso.h"
 #include "course/texto_practica.h"
 #include "practice/motor_practica.h"
+#include "practice/opciones.h"
 #include "ui/paneles.h"
 
 #include <QFont>
@@ -55,9 +56,10 @@ class TForm1 : public QWidget, public TVistaPractica {
     ~TForm1() override;
 
     TEstadoPractica Estado;
-    TOpcionesPractica Opciones;
+    // The options: written only by the menu's actions, read from here by everyone else.
+    TAlmacenOpciones Opciones;
     TCurso Curso;
-    TMotorPractica Motor{Estado, Opciones, *this};
+    TMotorPractica Motor{Estado, Opciones.Valores(), *this};
 
     // Controls, named as the program's windows name them.
     TPanel *PanelTitulo, *PanelLineas, *PanelResultados, *PanelExplica, *PanelInferior;
@@ -109,9 +111,9 @@ class TForm1 : public QWidget, public TVistaPractica {
     // Opens a web address or a mail message; tests replace it.
     std::function<void(const QUrl &)> AbrirEnlace;
 
-    // The practice font and the colour of the row to copy.
-    QFont FuenteLineas;
-    QColor ColorLineas{0, 0, 128};
+    // The practice font and the colour of the row to copy, as the options hold them.
+    const QFont &FuenteLineas = Opciones->Fuente;
+    const QColor &ColorLineas = Opciones->ColorLineas;
     // Runs the font dialog; tests replace it. Returns whether the user confirmed.
     std::function<bool(class TDialogoFuentes &)> ElegirFuente;
 
@@ -135,10 +137,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void Timer1Timer();
     void mnuPausaClick();
     void LabelmnuPausaClick();
-    void mnuConSonidoClick();
-    void mnuDiferenciarClick();
-    void mnuNoLetrasEspecialesClick();
-    void mnuTecladoColorinesClick();
     void mnuNoRomperPalabrasClick();
     void mnuVerLineaSiguienteClick();
     void mnuVerOcultarResultadosClick();
@@ -238,8 +236,9 @@ class TForm1 : public QWidget, public TVistaPractica {
     void PanelInferiorResize();
     void ColocarFilasLineas();
     int AltoPanelLineas() const;
-    QAction *Opcion(QMenu *menu, const char *nombre, const QString &texto, bool marcada,
-                    void (TForm1::*manejador)());
+    // A ticked item of the menu that writes its option into the store, then runs `manejador`.
+    QAction *Opcion(QMenu *menu, const char *nombre, const QString &texto,
+                    bool TOpcionesPractica::*opcion, void (TForm1::*manejador)() = nullptr);
     QAction *Orden(QMenu *menu, const char *nombre, const QString &texto,
                    void (TForm1::*manejador)());
 

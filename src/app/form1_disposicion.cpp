@@ -89,7 +89,7 @@ int TForm1::AltoPanelLineas() const {
     const int fila = QFontMetrics(FuenteLineas).height();
     int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
                2 * PanelLineas->BorderWidth;
-    if (mnuVerLineaSiguiente && mnuVerLineaSiguiente->isChecked()) alto += fila;
+    if (Opciones->VerLineaSiguiente) alto += fila;
     return alto;
 }
 
@@ -121,7 +121,7 @@ void TForm1::PanelLineasResize() {
 }
 
 void TForm1::AplicarFuenteLineas(const QFont &fuente) {
-    FuenteLineas = fuente;
+    Opciones.Fijar(&TOpcionesPractica::Fuente, fuente);
     LabelACopiar->setFont(fuente);
     LabelSiguiente->setFont(fuente);
     LabelACopiar->setText(Motor.TextoACopiar());

@@ -4,13 +4,17 @@
 
 namespace velotip {
 
-QAction *TForm1::Opcion(QMenu *menu, const char *nombre, const QString &texto, bool marcada,
-                        void (TForm1::*manejador)()) {
+QAction *TForm1::Opcion(QMenu *menu, const char *nombre, const QString &texto,
+                        bool TOpcionesPractica::*opcion, void (TForm1::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
     a->setCheckable(true);
-    a->setChecked(marcada);
-    connect(a, &QAction::triggered, this, manejador);
+    a->setChecked(Opciones.Valores().*opcion);
+    // The mark changes before `triggered` comes, so the handler reads the new value; a mark
+    // changed without the menu (a guide closed by its own box) is written too.
+    connect(a, &QAction::toggled, this,
+            [this, opcion](bool marcada) { Opciones.Fijar(opcion, marcada); });
+    if (manejador) connect(a, &QAction::triggered, this, manejador);
     return a;
 }
 
@@ -74,30 +78,30 @@ void TForm1::CrearMenu() {
                          &TForm1::mnuTipoLetraClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N1"));
     mnuConSonido = Opcion(mnuOpciones, "mnuConSonido", QStringLiteral("Con s&onidos de teclas"),
-                          true, &TForm1::mnuConSonidoClick);
+                          &TOpcionesPractica::Sonido);
     mnuDiferenciar = Opcion(mnuOpciones, "mnuDiferenciar",
-                            QStringLiteral("&Diferenciar Mayúsculas de minúsculas"), true,
-                            &TForm1::mnuDiferenciarClick);
+                            QStringLiteral("&Diferenciar Mayúsculas de minúsculas"),
+                            &TOpcionesPractica::Diferenciar);
     mnuNoLetrasEspeciales =
         Opcion(mnuOpciones, "mnuNoLetrasEspeciales",
-               QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"), false,
-               &TForm1::mnuNoLetrasEspecialesClick);
+               QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"),
+               &TOpcionesPractica::NoLetrasEspeciales);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
-    mnuManos =
-        Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"), false, &TForm1::mnuManosClick);
-    mnuTeclado = Opcion(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"), false,
-                        &TForm1::mnuTecladoClick);
+    mnuManos = Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"),
+                      &TOpcionesPractica::VerManos, &TForm1::mnuManosClick);
+    mnuTeclado = Opcion(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"),
+                        &TOpcionesPractica::VerTeclado, &TForm1::mnuTecladoClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
     mnuTecladoColorines = Opcion(mnuOpciones, "mnuTecladoColorines",
                                  QStringLiteral("Diferenciar teclas de cada dedo con colores"),
-                                 true, &TForm1::mnuTecladoColorinesClick);
+                                 &TOpcionesPractica::Colorines);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N6"));
     mnuVerLineaSiguiente =
-        Opcion(mnuOpciones, "mnuVerLineaSiguiente", QStringLiteral("Ver línea siguiente"), false,
-               &TForm1::mnuVerLineaSiguienteClick);
+        Opcion(mnuOpciones, "mnuVerLineaSiguiente", QStringLiteral("Ver línea siguiente"),
+               &TOpcionesPractica::VerLineaSiguiente, &TForm1::mnuVerLineaSiguienteClick);
     mnuNoRomperPalabras =
-        Opcion(mnuOpciones, "mnuNoRomperPalabras", QStringLiteral("No romper palabras"), true,
-               &TForm1::mnuNoRomperPalabrasClick);
+        Opcion(mnuOpciones, "mnuNoRomperPalabras", QStringLiteral("No romper palabras"),
+               &TOpcionesPractica::NoRomperPalabras, &TForm1::mnuNoRomperPalabrasClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N9"));
     mnuVerOcultarResultados =
         Orden(mnuOpciones, "mnuVerOcultarResultados", QStringLiteral("Ver/Ocultar resultados"),

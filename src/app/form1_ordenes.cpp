@@ -12,7 +12,6 @@
 #include "online/actualizar.h"
 #include "online/descarga.h"
 #include "online/lecciones_extra.h"
-#include "practice/sonido.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
 
@@ -24,26 +23,12 @@ namespace velotip {
 
 // ---- Options ------------------------------------------------------------------------------
 
-void TForm1::mnuConSonidoClick() {
-    SonidoActivoRef() = mnuConSonido->isChecked();
-}
-void TForm1::mnuDiferenciarClick() {
-    Opciones.Diferenciar = mnuDiferenciar->isChecked();
-}
-void TForm1::mnuNoLetrasEspecialesClick() {
-    Opciones.NoLetrasEspeciales = mnuNoLetrasEspeciales->isChecked();
-}
-void TForm1::mnuTecladoColorinesClick() {
-    Opciones.Colorines = mnuTecladoColorines->isChecked();
-}
-
 void TForm1::mnuNoRomperPalabrasClick() {
-    Opciones.NoRomperPalabras = mnuNoRomperPalabras->isChecked();
     Motor.RecolocarSegmentoActual();
 }
 
 void TForm1::mnuVerLineaSiguienteClick() {
-    LabelSiguiente->setVisible(mnuVerLineaSiguiente->isChecked());
+    LabelSiguiente->setVisible(Opciones->VerLineaSiguiente);
     AplicarFuenteLineas(FuenteLineas);
 }
 
@@ -58,7 +43,7 @@ void TForm1::mnuTipoLetraClick() {
     TimerPPM.stop();
     TDialogoFuentes DialogoFuentes(FuenteLineas, ColorLineas, this);
     if (ElegirFuente ? ElegirFuente(DialogoFuentes) : DialogoFuentes.exec() == QDialog::Accepted) {
-        ColorLineas = DialogoFuentes.Color();
+        Opciones.Fijar(&TOpcionesPractica::ColorLineas, DialogoFuentes.Color());
         QPalette p = LabelACopiar->palette();
         p.setColor(QPalette::WindowText, ColorLineas);
         LabelACopiar->setPalette(p);

@@ -72,16 +72,16 @@ void TForm1::MostrarFlecha(bool visible) {
 }
 
 void TForm1::SonarRecurso(const QString &NombreRecurso) {
-    velotip::SonarRecurso(NombreRecurso);
+    if (Opciones->Sonido) velotip::SonarRecurso(NombreRecurso);
 }
 
 void TForm1::GuiarTecla(QChar siguiente) {
     ImgFlecha->setAccessibleDescription(siguiente.isNull() ? QString()
                                                            : QStringLiteral("Siguiente tecla: ") +
                                                                  NombreTecla(siguiente));
-    const bool colorines = mnuTecladoColorines->isChecked();
-    if (mnuManos->isChecked()) fManos->MarcarDedo(siguiente, colorines);
-    if (mnuTeclado->isChecked()) FTeclado->IluminarTecla(siguiente, colorines);
+    const bool colorines = Opciones->Colorines;
+    if (Opciones->VerManos) fManos->MarcarDedo(siguiente, colorines);
+    if (Opciones->VerTeclado) FTeclado->IluminarTecla(siguiente, colorines);
 }
 
 QChar TForm1::CaracterSiguiente() const {
@@ -90,24 +90,24 @@ QChar TForm1::CaracterSiguiente() const {
 }
 
 void TForm1::mnuManosClick() {
-    if (mnuManos->isChecked()) {
+    if (Opciones->VerManos) {
         fManos->show();
         // Room is left for the keyboard whether it is open or not, so the two never overlap
         // whichever opens first.
         fManos->Colocar(frameGeometry(), FTeclado->frameGeometry());
-        fManos->MarcarDedo(CaracterSiguiente(), mnuTecladoColorines->isChecked());
+        fManos->MarcarDedo(CaracterSiguiente(), Opciones->Colorines);
     } else {
         fManos->close();
     }
 }
 
 void TForm1::mnuTecladoClick() {
-    if (mnuTeclado->isChecked()) {
+    if (Opciones->VerTeclado) {
         FTeclado->show();
         FTeclado->Colocar(frameGeometry());
         // With no text in progress the keys stay silver, as the window shows them.
         if (Estado.PosEnLinea != 0)
-            FTeclado->IluminarTecla(CaracterSiguiente(), mnuTecladoColorines->isChecked());
+            FTeclado->IluminarTecla(CaracterSiguiente(), Opciones->Colorines);
     } else {
         FTeclado->close();
     }

@@ -17,7 +17,7 @@ QString NombreTecla(QChar c) {
     }
 }
 
-TMotorPractica::TMotorPractica(TEstadoPractica &estado, TOpcionesPractica &opciones,
+TMotorPractica::TMotorPractica(TEstadoPractica &estado, const TOpcionesPractica &opciones,
                                TVistaPractica &vista)
     : e(estado), op(opciones), v(vista) {
     corte.Medir = [](QStringView t) { return int(t.size()); };

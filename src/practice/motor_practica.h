@@ -2,6 +2,7 @@
 
 #include "practice/disposicion_lineas.h"
 #include "practice/estado_practica.h"
+#include "practice/opciones.h"
 
 #include <QChar>
 #include <QString>
@@ -40,7 +41,8 @@ class TMotorPractica {
   public:
     static constexpr int NumLecciones = 20;
 
-    TMotorPractica(TEstadoPractica &estado, TOpcionesPractica &opciones, TVistaPractica &vista);
+    TMotorPractica(TEstadoPractica &estado, const TOpcionesPractica &opciones,
+                   TVistaPractica &vista);
 
     TEstadoPractica &Estado() { return e; }
     const TEstadoPractica &Estado() const { return e; }
@@ -99,7 +101,7 @@ class TMotorPractica {
     void FijarError(const QString &texto);
 
     TEstadoPractica &e;
-    TOpcionesPractica &op;
+    const TOpcionesPractica &op;
     TVistaPractica &v;
     TCorteLinea corte;
     QString aCopiar, siguiente, error;
