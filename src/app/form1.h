@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panel_resultados.h"
 #include "course/curso.h"
 #include "course/texto_practica.h"
 #include "practice/motor_practica.h"
@@ -62,7 +63,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     TMotorPractica Motor{Estado, Opciones.Valores(), *this};
 
     // Controls, named as the program's windows name them.
-    TPanel *PanelTitulo, *PanelLineas, *PanelResultados, *PanelExplica, *PanelInferior;
+    TPanel *PanelTitulo, *PanelLineas, *PanelExplica, *PanelInferior;
+    TPanelResultados *PanelResultados;
     TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;
     QLabel *LabelACopiar, *LabelSiguiente, *LabelError, *ImgFlecha;
     TPBEscrito *PBEscrito;
@@ -231,7 +233,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void CrearMenu();
     void ColocarPaneles();
     void PanelTituloResize();
-    void PanelResultadosResize();
     void PanelExplicaResize();
     void PanelInferiorResize();
     void ColocarFilasLineas();

@@ -106,47 +106,24 @@ void TForm1::CrearControles() {
     PanelLineas->OnResize = [this] { PanelLineasResize(); };
 
     // Results.
-    PanelResultados = new TPanel(this, 10);
-    ShapeResultados = new TShape(PanelResultados, ColorRelleno);
-    auto blanca = [&](const char *nombre) {
-        QLabel *l = Etiqueta(ShapeResultados, QString(), blanca11, Qt::white);
-        l->setObjectName(QLatin1String(nombre));
-        return l;
-    };
-    LabelArchivo = blanca("LabelArchivo");
-    LabelArchivo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelPPM = blanca("LabelPPM");
-    LabelTiempo = blanca("LabelTiempo");
-    LabelNErrores = blanca("LabelNErrores");
-    LabelNAciertos = blanca("LabelNAciertos");
-    LabelNota = blanca("LabelNota");
-    imgCara = new QLabel(ShapeResultados);
-    imgCara->setPixmap(Cara(TCara::Sonrie));
-    imgCara->resize(16, 15);
-    LabelNLinea = blanca("LabelNLinea");
-    LabelProgresoTotal = blanca("LabelProgresoTotal");
-    LabelProgresoTotal->setText(QStringLiteral("Total:"));
-    LabelProgresoLinea = blanca("LabelProgresoLinea");
-    LabelProgresoLinea->setText(QStringLiteral("Línea:"));
-    LabelUsuario = blanca("LabelUsuario");
-    LabelUsuario->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto barra = [&](QWidget *&panel, QWidget *&forma) {
-        panel = new QWidget(ShapeResultados);
-        panel->resize(105, 9);
-        panel->setAutoFillBackground(true);
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        panel->setPalette(p);
-        forma = new QWidget(panel);
-        forma->setAutoFillBackground(true);
-        QPalette q = forma->palette();
-        q.setColor(QPalette::Window, ColorMarinoMarco);
-        forma->setPalette(q);
-        forma->setGeometry(0, 0, 0, 9);
-    };
-    barra(PanelProgresoTotal, ShapeProgresoTotal);
-    barra(PanelProgresoLinea, ShapeProgresoLinea);
-    PanelResultados->OnResize = [this] { PanelResultadosResize(); };
+    auto *resultados = new TPanelResultados(this);
+    PanelResultados = resultados;
+    ShapeResultados = resultados->ShapeResultados;
+    LabelArchivo = resultados->LabelArchivo;
+    LabelPPM = resultados->LabelPPM;
+    LabelTiempo = resultados->LabelTiempo;
+    LabelNErrores = resultados->LabelNErrores;
+    LabelNAciertos = resultados->LabelNAciertos;
+    LabelNota = resultados->LabelNota;
+    imgCara = resultados->imgCara;
+    LabelNLinea = resultados->LabelNLinea;
+    LabelProgresoTotal = resultados->LabelProgresoTotal;
+    LabelProgresoLinea = resultados->LabelProgresoLinea;
+    LabelUsuario = resultados->LabelUsuario;
+    PanelProgresoTotal = resultados->PanelProgresoTotal;
+    PanelProgresoLinea = resultados->PanelProgresoLinea;
+    ShapeProgresoTotal = resultados->ShapeProgresoTotal;
+    ShapeProgresoLinea = resultados->ShapeProgresoLinea;
 
     // Explanation.
     PanelExplica = new TPanel(this, 20);
@@ -197,8 +174,6 @@ void TForm1::CrearControles() {
 
     // What a screen reader says for the controls that are pictures or painted.
     PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
-    imgCara->setAccessibleName(QStringLiteral("Cara de la nota"));
-    imgCara->setAccessibleDescription(QStringLiteral("Nota buena"));
     ImgFlecha->setAccessibleName(QStringLiteral("Posición de escritura"));
     // Labels keep their text as what is read; their purpose goes in the description.
     LabelACopiar->setAccessibleDescription(QStringLiteral("Texto a copiar"));
@@ -222,8 +197,6 @@ void TForm1::CrearControles() {
     LabelCorreo1->setAccessibleDescription(QStringLiteral("Escribir un correo"));
     Image1->setAccessibleName(QStringLiteral("Velotip"));
     ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));
-    PanelProgresoTotal->setAccessibleName(QStringLiteral("Progreso en el texto"));
-    PanelProgresoLinea->setAccessibleName(QStringLiteral("Progreso en la línea"));
 
     // Nothing inside the window takes the keyboard focus: every key comes to the window.
     for (QWidget *w : findChildren<QWidget *>())

@@ -43,29 +43,6 @@ void TForm1::PanelTituloResize() {
     LabelMinimizar->move(LabelCerrar->x() - 2 * LabelMinimizar->width(), 0);
 }
 
-void TForm1::PanelResultadosResize() {
-    const int b = PanelResultados->BorderWidth;
-    ShapeResultados->setGeometry(b, b, PanelResultados->width() - 2 * b,
-                                 PanelResultados->height() - 2 * b);
-    const int ancho = ShapeResultados->width();
-    LabelArchivo->setGeometry(4, 10, ancho - 8, 15);
-    int y = 30;
-    for (QLabel *l :
-         {LabelPPM, LabelTiempo, LabelNErrores, LabelNAciertos, LabelNota, LabelNLinea}) {
-        l->setGeometry(10, y, ancho - 14, 15);
-        y += 17;
-    }
-    imgCara->move(ancho - 26, LabelNota->y());
-    LabelNota->setFixedWidth(ancho - 40);
-    LabelProgresoTotal->setGeometry(5, y + 2, 36, 15);
-    PanelProgresoTotal->move(42, y + 5);
-    y += 17;
-    LabelProgresoLinea->setGeometry(5, y + 2, 36, 15);
-    PanelProgresoLinea->move(42, y + 5);
-    y += 21;
-    LabelUsuario->setGeometry(10, y, ancho - 14, 30);
-}
-
 void TForm1::PanelExplicaResize() {
     const int b = PanelExplica->BorderWidth;
     ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);

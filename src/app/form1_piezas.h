@@ -2,7 +2,6 @@
 
 // Small factories the main window builds its controls with.
 
-#include "practice/estadisticas.h"
 #include "ui/dibujos.h"
 
 #include <QLabel>
@@ -30,8 +29,5 @@ inline QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {
     l->resize(tam);
     return l;
 }
-
-// The face for a mark, drawn once: the statistics change it after every keystroke.
-const QPixmap &Cara(TCara cara);
 
 } // namespace velotip

@@ -1,5 +1,4 @@
 #include "app/form1.h"
-#include "app/form1_piezas.h"
 
 #include "guides/manos.h"
 #include "guides/teclado.h"
@@ -8,29 +7,10 @@
 #include "practice/sonido.h"
 #include "reports/resultados.h"
 #include "reports/resultados_examen.h"
-#include "ui/dibujos.h"
 
 #include <QPainter>
 
 namespace velotip {
-
-// The three faces, drawn once: the statistics change the face after every keystroke.
-const QPixmap &Cara(TCara cara) {
-    static const QPixmap triste =
-        DibujoSvg(QStringLiteral(":/pictures/cara_triste.svg"), QSize(16, 15));
-    static const QPixmap normal =
-        DibujoSvg(QStringLiteral(":/pictures/cara_normal.svg"), QSize(16, 15));
-    static const QPixmap sonrie =
-        DibujoSvg(QStringLiteral(":/pictures/cara_sonrie.svg"), QSize(16, 15));
-    switch (cara) {
-    case TCara::Triste:
-        return triste;
-    case TCara::Normal:
-        return normal;
-    default:
-        return sonrie;
-    }
-}
 
 void TPBEscrito::paintEvent(QPaintEvent *) {
     QPainter p(this);
@@ -124,29 +104,8 @@ void TForm1::ActivarTimerPPM(bool activo) {
 void TForm1::MostrarEstadisticas() {
     const TTextosEstadisticas t =
         CalcularEstadisticas(Estado, PanelProgresoTotal->width(), PanelProgresoLinea->width());
-    LabelTiempo->setText(t.Tiempo);
-    LabelPPM->setText(t.PPM);
-    LabelNErrores->setText(t.NErrores);
-    LabelNAciertos->setText(t.NAciertos);
-    LabelNota->setText(t.Nota);
-    LabelNLinea->setText(t.NLinea);
-    LabelProgresoTotal->setText(t.ProgresoTotal);
-    LabelProgresoLinea->setText(t.ProgresoLinea);
-    ShapeProgresoTotal->resize(t.AnchoTotal, ShapeProgresoTotal->height());
-    ShapeProgresoLinea->resize(t.AnchoLinea, ShapeProgresoLinea->height());
-    const int anchoBarra = std::max(1, PanelProgresoTotal->width());
-    PanelProgresoTotal->setAccessibleDescription(
-        QStringLiteral("%1 %").arg(t.AnchoTotal * 100 / anchoBarra));
-    PanelProgresoLinea->setAccessibleDescription(
-        QStringLiteral("%1 %").arg(t.AnchoLinea * 100 / anchoBarra));
-    if (t.HayLinea) {
-        imgCara->setVisible(true);
-        imgCara->setPixmap(Cara(t.Cara));
-        imgCara->setAccessibleDescription(t.Cara == TCara::Triste   ? QStringLiteral("Nota baja")
-                                          : t.Cara == TCara::Normal ? QStringLiteral("Nota regular")
-                                                                    : QStringLiteral("Nota buena"));
-        FResultados->FijarNota(t.Calificacion);
-    }
+    PanelResultados->Mostrar(t);
+    if (t.HayLinea) FResultados->FijarNota(t.Calificacion);
 }
 
 void TForm1::VaciarExplicacion() {
