@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/panel_resultados.h"
+#include "app/tira_titulo.h"
 #include "course/curso.h"
 #include "course/texto_practica.h"
 #include "practice/motor_practica.h"
@@ -63,7 +64,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     TMotorPractica Motor{Estado, Opciones.Valores(), *this};
 
     // Controls, named as the program's windows name them.
-    TPanel *PanelTitulo, *PanelLineas, *PanelExplica, *PanelInferior;
+    TTiraTitulo *PanelTitulo;
+    TPanel *PanelLineas, *PanelExplica, *PanelInferior;
     TPanelResultados *PanelResultados;
     TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;
     QLabel *LabelACopiar, *LabelSiguiente, *LabelError, *ImgFlecha;
@@ -232,7 +234,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void CrearControles();
     void CrearMenu();
     void ColocarPaneles();
-    void PanelTituloResize();
     void PanelExplicaResize();
     void PanelInferiorResize();
     void ColocarFilasLineas();

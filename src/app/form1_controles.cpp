@@ -12,80 +12,25 @@ void TForm1::CrearControles() {
     const QFont blanca11 = Fuente(QStringLiteral("Arial"), 11);
 
     // Title strip.
-    PanelTitulo = new TPanel(this, 10);
-    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
-    ShapeTitulo = new TShape(PanelTitulo, ColorRelleno);
-    Image1 = Imagen(ShapeTitulo, QStringLiteral(":/pictures/icono.svg"), QSize(32, 32));
-    Image1->move(8, 12);
-    Label3 = Etiqueta(ShapeTitulo, QStringLiteral("Velotip"),
-                      Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white);
-    Label3->move(46, 0);
-    LabelPortable = Etiqueta(ShapeTitulo, QStringLiteral(".Portable"),
-                             Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
-    LabelPortable->move(Label3->x() + Label3->width() + 2, 18);
-    LabelVer2 = Etiqueta(ShapeTitulo, VersionPrograma(),
-                         Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white);
-    LabelVer2->move(LabelPortable->x() + LabelPortable->width() + 12, 18);
-
-    const QFont fuenteMenu = Fuente(QStringLiteral("MS Sans Serif"), 13);
-    QFont fuenteMenuNegrita = fuenteMenu;
-    fuenteMenuNegrita.setBold(true);
-    auto etiquetaMenu = [&](const QString &texto) {
-        auto *l = new TEtiqueta(ShapeTitulo);
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(fuenteMenuNegrita);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-        l->setText(texto);
-        l->adjustSize(); // room for the bold look under the pointer
-        l->setFont(fuenteMenu);
-        l->Resaltable = true;
-        l->setMouseTracking(true);
-        return l;
-    };
-    LabelMnuUsuarios = etiquetaMenu(QStringLiteral("> Usuarios"));
-    LabelmnuLecciones = etiquetaMenu(QStringLiteral("> Lecciones"));
-    LabelmnuPausa = etiquetaMenu(QStringLiteral("> PAUSA"));
-    LabelmnuJuegos = etiquetaMenu(QStringLiteral("> Juegos"));
-    LabelmnuOpciones = etiquetaMenu(QStringLiteral("> Opciones"));
-    LabelmnuCurso = etiquetaMenu(QStringLiteral("> Pack de Lecciones"));
-    LabelmnuExamenes = etiquetaMenu(QStringLiteral("> Exámenes"));
-    LabelmnuAyuda = etiquetaMenu(QStringLiteral("> Ayuda"));
-    // The row of menu labels runs from the left of the strip to "> Ayuda" at 688 in the panel.
-    const std::initializer_list<TEtiqueta *> etiquetas = {
-        LabelMnuUsuarios, LabelmnuLecciones, LabelmnuPausa,    LabelmnuJuegos,
-        LabelmnuOpciones, LabelmnuCurso,     LabelmnuExamenes, LabelmnuAyuda};
-    int anchos = 0;
-    for (TEtiqueta *l : etiquetas)
-        anchos += l->width();
-    const int primera = 12, ultima = 688 - 10;
-    const int hueco = (ultima - primera - (anchos - LabelmnuAyuda->width())) / 7;
-    int x = primera;
-    for (TEtiqueta *l : etiquetas) {
-        l->move(l == LabelmnuAyuda ? ultima : x, 40);
-        x += l->width() + hueco;
-    }
-    const QFont fuenteX = Fuente(QStringLiteral("Arial"), 24);
-    LabelMinimizar = new TEtiqueta(QStringLiteral("_"), ShapeTitulo);
-    LabelCerrar = new TEtiqueta(QStringLiteral("x"), ShapeTitulo);
-    for (TEtiqueta *l : {LabelMinimizar, LabelCerrar}) {
-        l->setFont(fuenteX);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-        QFont negrita = fuenteX;
-        negrita.setBold(true);
-        l->resize(QFontMetrics(negrita).horizontalAdvance(l->text()) + 4, 30);
-        l->setAlignment(Qt::AlignCenter);
-        l->Resaltable = true;
-        l->setMouseTracking(true);
-    }
-    LabelMinimizar->setToolTip(QStringLiteral("Minimizar"));
-    LabelCerrar->setToolTip(QStringLiteral("Cerrar"));
+    auto *tira = new TTiraTitulo(this);
+    PanelTitulo = tira;
+    ShapeTitulo = tira->ShapeTitulo;
+    Image1 = tira->Image1;
+    Label3 = tira->Label3;
+    LabelPortable = tira->LabelPortable;
+    LabelVer2 = tira->LabelVer2;
+    LabelMnuUsuarios = tira->LabelMnuUsuarios;
+    LabelmnuLecciones = tira->LabelmnuLecciones;
+    LabelmnuPausa = tira->LabelmnuPausa;
+    LabelmnuJuegos = tira->LabelmnuJuegos;
+    LabelmnuOpciones = tira->LabelmnuOpciones;
+    LabelmnuCurso = tira->LabelmnuCurso;
+    LabelmnuExamenes = tira->LabelmnuExamenes;
+    LabelmnuAyuda = tira->LabelmnuAyuda;
+    LabelMinimizar = tira->LabelMinimizar;
+    LabelCerrar = tira->LabelCerrar;
     connect(LabelCerrar, &TEtiqueta::clicked, this, &TForm1::mnuSalirClick);
     connect(LabelMinimizar, &TEtiqueta::clicked, this, &TForm1::LabelMinimizarClick);
-    PanelTitulo->OnResize = [this] { PanelTituloResize(); };
 
     // Practice rows.
     PanelLineas = new TPanel(this, 10);
@@ -181,21 +126,8 @@ void TForm1::CrearControles() {
     LabelError->setAccessibleDescription(QStringLiteral("Mensaje"));
     LabelExplica->setAccessibleDescription(QStringLiteral("Explicación"));
     LabelReloj->setAccessibleDescription(QStringLiteral("Hora"));
-    LabelMinimizar->setAccessibleName(QStringLiteral("Minimizar"));
-    LabelCerrar->setAccessibleName(QStringLiteral("Cerrar"));
-    // The title labels read as buttons named without the "> " drawn before them; those that
-    // pop up a menu as menu buttons.
-    for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuJuegos, LabelmnuOpciones,
-                         LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda}) {
-        l->RolAccesible = QAccessible::ButtonMenu;
-        l->setAccessibleDescription(QStringLiteral("Menú"));
-    }
-    for (TEtiqueta *l : etiquetas)
-        l->setAccessibleName(l->text().mid(QStringLiteral("> ").size()));
-    LabelmnuPausa->setAccessibleDescription(QStringLiteral("Pausa"));
     LabelWeb1->setAccessibleDescription(QStringLiteral("Enlace"));
     LabelCorreo1->setAccessibleDescription(QStringLiteral("Escribir un correo"));
-    Image1->setAccessibleName(QStringLiteral("Velotip"));
     ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));
 
     // Nothing inside the window takes the keyboard focus: every key comes to the window.

@@ -36,13 +36,6 @@ void TForm1::ColocarPaneles() {
     PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
 }
 
-void TForm1::PanelTituloResize() {
-    const int b = PanelTitulo->BorderWidth;
-    ShapeTitulo->setGeometry(b, b, PanelTitulo->width() - 2 * b, PanelTitulo->height() - 2 * b);
-    LabelCerrar->move(ShapeTitulo->width() - 2 * LabelCerrar->width(), 0);
-    LabelMinimizar->move(LabelCerrar->x() - 2 * LabelMinimizar->width(), 0);
-}
-
 void TForm1::PanelExplicaResize() {
     const int b = PanelExplica->BorderWidth;
     ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);
