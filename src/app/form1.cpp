@@ -55,14 +55,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
              LabelmnuLecciones, LabelmnuPausa, LabelmnuJuegos, LabelmnuOpciones, LabelmnuCurso,
              LabelmnuExamenes, LabelmnuAyuda})
         w->setCursor(CursorApuntando());
-    const QString web = DireccionWeb();
-    LabelWeb1->setText(web);
-    LabelWeb2->setText(web);
-    Image1->setToolTip(web);
-    LabelCorreo1->setText(DireccionCorreo());
-    LabelCorreo2->setText(DireccionCorreo());
-    for (QLabel *l : {LabelWeb1, LabelWeb2, LabelCorreo1, LabelCorreo2})
-        l->adjustSize();
+    Image1->setToolTip(DireccionWeb());
 
     AlmacenExplica = Curso.NormasGenerales;
 

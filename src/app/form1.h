@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/panel_resultados.h"
+#include "app/tira_enlaces.h"
 #include "app/tira_titulo.h"
 #include "course/curso.h"
 #include "course/texto_practica.h"
@@ -65,7 +66,8 @@ class TForm1 : public QWidget, public TVistaPractica {
 
     // Controls, named as the program's windows name them.
     TTiraTitulo *PanelTitulo;
-    TPanel *PanelLineas, *PanelExplica, *PanelInferior;
+    TPanel *PanelLineas, *PanelExplica;
+    TTiraEnlaces *PanelInferior;
     TPanelResultados *PanelResultados;
     TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;
     QLabel *LabelACopiar, *LabelSiguiente, *LabelError, *ImgFlecha;
@@ -235,7 +237,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void CrearMenu();
     void ColocarPaneles();
     void PanelExplicaResize();
-    void PanelInferiorResize();
     void ColocarFilasLineas();
     int AltoPanelLineas() const;
     // A ticked item of the menu that writes its option into the store, then runs `manejador`.

@@ -84,24 +84,16 @@ void TForm1::CrearControles() {
     PanelExplica->OnResize = [this] { PanelExplicaResize(); };
 
     // Link strip.
-    PanelInferior = new TPanel(this, 0);
-    const QFont fuenteEnlace = Fuente(QStringLiteral("Arial"), 11);
-    const QColor gris(128, 128, 128);
-    Label9 = Etiqueta(PanelInferior, QStringLiteral("Velotip, curso de mecanografía"), fuenteEnlace,
-                      Qt::white);
-    // Each text of the strip is drawn twice, a pixel apart, for an engraved look.
-    Label12 = Etiqueta<TEtiquetaSombra>(PanelInferior, Label9->text(), fuenteEnlace, gris);
-    LabelWeb2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
-    auto *web = Etiqueta<TEtiquetaEnlace>(PanelInferior, QString(), fuenteEnlace, gris);
-    web->Abrir = [this] { LabelWeb1Click(); };
-    LabelWeb1 = web;
-    LabelCorreo2 = Etiqueta<TEtiquetaSombra>(PanelInferior, QString(), fuenteEnlace, Qt::white);
-    auto *correo = Etiqueta<TEtiquetaEnlace>(PanelInferior, QString(), fuenteEnlace, gris);
-    correo->Abrir = [this] { LabelCorreo1Click(); };
-    LabelCorreo1 = correo;
-    Label9->move(10, 0);
-    Label12->move(11, 1);
-    PanelInferior->OnResize = [this] { PanelInferiorResize(); };
+    auto *enlaces = new TTiraEnlaces(this);
+    PanelInferior = enlaces;
+    Label9 = enlaces->Label9;
+    Label12 = enlaces->Label12;
+    LabelWeb1 = enlaces->LabelWeb1;
+    LabelWeb2 = enlaces->LabelWeb2;
+    LabelCorreo1 = enlaces->LabelCorreo1;
+    LabelCorreo2 = enlaces->LabelCorreo2;
+    connect(enlaces, &TTiraEnlaces::web, this, &TForm1::LabelWeb1Click);
+    connect(enlaces, &TTiraEnlaces::correo, this, &TForm1::LabelCorreo1Click);
 
     connect(LabelmnuPausa, &TEtiqueta::clicked, this, &TForm1::LabelmnuPausaClick);
     // Each title label pops up its submenu (the submenus are built later, so they are read
@@ -126,8 +118,6 @@ void TForm1::CrearControles() {
     LabelError->setAccessibleDescription(QStringLiteral("Mensaje"));
     LabelExplica->setAccessibleDescription(QStringLiteral("Explicación"));
     LabelReloj->setAccessibleDescription(QStringLiteral("Hora"));
-    LabelWeb1->setAccessibleDescription(QStringLiteral("Enlace"));
-    LabelCorreo1->setAccessibleDescription(QStringLiteral("Escribir un correo"));
     ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));
 
     // Nothing inside the window takes the keyboard focus: every key comes to the window.

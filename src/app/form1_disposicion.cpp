@@ -47,14 +47,6 @@ void TForm1::PanelExplicaResize() {
     LabelExplica->lower();
 }
 
-void TForm1::PanelInferiorResize() {
-    const int w = PanelInferior->width();
-    LabelWeb1->move(w - LabelWeb1->width() - 20, 1);
-    LabelWeb2->move(w - LabelWeb2->width() - 22, 0);
-    LabelCorreo1->move((w - LabelCorreo1->width()) / 2, 2);
-    LabelCorreo2->move((w - LabelCorreo2->width()) / 2 - 2, 1);
-}
-
 int TForm1::AltoPanelLineas() const {
     const int fila = QFontMetrics(FuenteLineas).height();
     int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
