@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/filas_practica.h"
 #include "app/panel_resultados.h"
 #include "app/tira_enlaces.h"
 #include "app/tira_titulo.h"
@@ -36,21 +37,6 @@ class TArrastre;
 class TBordes;
 struct TDatosUsuario;
 
-// The typed row: a white strip where the typed characters are drawn.
-class TPBEscrito : public QWidget {
-    Q_OBJECT
-  public:
-    TPBEscrito(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
-        : QWidget(padre), estado(estado), fuente(fuente) {}
-
-  protected:
-    void paintEvent(QPaintEvent *) override;
-
-  private:
-    const TEstadoPractica &estado;
-    const QFont &fuente;
-};
-
 // The main window: the practice rows, the results panel, the explanation and the commands.
 class TForm1 : public QWidget, public TVistaPractica {
     Q_OBJECT
@@ -66,7 +52,8 @@ class TForm1 : public QWidget, public TVistaPractica {
 
     // Controls, named as the program's windows name them.
     TTiraTitulo *PanelTitulo;
-    TPanel *PanelLineas, *PanelExplica;
+    TFilasPractica *PanelLineas;
+    TPanel *PanelExplica;
     TTiraEnlaces *PanelInferior;
     TPanelResultados *PanelResultados;
     TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;

@@ -33,21 +33,13 @@ void TForm1::CrearControles() {
     connect(LabelMinimizar, &TEtiqueta::clicked, this, &TForm1::LabelMinimizarClick);
 
     // Practice rows.
-    PanelLineas = new TPanel(this, 10);
-    PanelLineas->setObjectName(QStringLiteral("PanelLineas"));
-    ShapeLineas = new TShape(PanelLineas, Qt::white);
-    LabelACopiar = Etiqueta(PanelLineas, QString(), FuenteLineas, ColorMarino);
-    LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
-    ImgFlecha = Imagen(PanelLineas, QStringLiteral(":/pictures/flecha.svg"), QSize(14, 23));
-    PBEscrito = new TPBEscrito(PanelLineas, Estado, FuenteLineas);
-    LabelSiguiente = Etiqueta(PanelLineas, QString(), FuenteLineas, QColor(128, 128, 128));
-    LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
-    LabelSiguiente->hide();
-    LabelError =
-        Etiqueta(PanelLineas, QString(), Fuente(QStringLiteral("Courier New"), 27, true, true),
-                 QColor(29, 119, 208));
-    LabelError->setObjectName(QStringLiteral("LabelError"));
-    LabelError->setAlignment(Qt::AlignCenter);
+    PanelLineas = new TFilasPractica(this, Estado, FuenteLineas);
+    ShapeLineas = PanelLineas->ShapeLineas;
+    LabelACopiar = PanelLineas->LabelACopiar;
+    ImgFlecha = PanelLineas->ImgFlecha;
+    PBEscrito = PanelLineas->PBEscrito;
+    LabelSiguiente = PanelLineas->LabelSiguiente;
+    LabelError = PanelLineas->LabelError;
     PanelLineas->OnResize = [this] { PanelLineasResize(); };
 
     // Results.
@@ -110,12 +102,7 @@ void TForm1::CrearControles() {
                 });
 
     // What a screen reader says for the controls that are pictures or painted.
-    PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
-    ImgFlecha->setAccessibleName(QStringLiteral("Posición de escritura"));
     // Labels keep their text as what is read; their purpose goes in the description.
-    LabelACopiar->setAccessibleDescription(QStringLiteral("Texto a copiar"));
-    LabelSiguiente->setAccessibleDescription(QStringLiteral("Línea siguiente"));
-    LabelError->setAccessibleDescription(QStringLiteral("Mensaje"));
     LabelExplica->setAccessibleDescription(QStringLiteral("Explicación"));
     LabelReloj->setAccessibleDescription(QStringLiteral("Hora"));
     ImageLogoFondo->setAccessibleName(QStringLiteral("Velotip"));

@@ -48,35 +48,15 @@ void TForm1::PanelExplicaResize() {
 }
 
 int TForm1::AltoPanelLineas() const {
-    const int fila = QFontMetrics(FuenteLineas).height();
-    int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
-               2 * PanelLineas->BorderWidth;
-    if (Opciones->VerLineaSiguiente) alto += fila;
-    return alto;
+    return PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
 }
 
 void TForm1::ColocarFilasLineas() {
-    const int b = PanelLineas->BorderWidth;
-    const int w = PanelLineas->width();
-    const int h = PanelLineas->height();
-    const int fila = QFontMetrics(FuenteLineas).height();
-    const int altoError = QFontMetrics(LabelError->font()).height();
-    int abajo = h - b;
-    LabelError->setGeometry(b, abajo - altoError, w - 2 * b, altoError);
-    abajo -= altoError;
-    if (!LabelSiguiente->isHidden()) {
-        LabelSiguiente->setGeometry(b, abajo - fila, LabelSiguiente->width(), fila);
-        abajo -= fila;
-    }
-    PBEscrito->setGeometry(b, abajo - fila, w - 2 * b, fila);
-    LabelACopiar->move(ShapeLineas->x() + 1, ShapeLineas->y() + 1);
-    ImgFlecha->move(ImgFlecha->x(), LabelACopiar->y() + LabelACopiar->height() - 3);
+    PanelLineas->ColocarFilas();
 }
 
 void TForm1::PanelLineasResize() {
-    const int b = PanelLineas->BorderWidth;
-    ShapeLineas->setGeometry(b - 1, b, PanelLineas->width() - 2 * b + 2,
-                             PanelLineas->height() - 2 * b);
+    PanelLineas->ColocarMarco();
     Motor.FijarAnchoMarco(ShapeLineas->width());
     ColocarFilasLineas();
     Motor.RecolocarSegmentoActual();

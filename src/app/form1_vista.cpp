@@ -8,14 +8,9 @@
 #include "reports/resultados.h"
 #include "reports/resultados_examen.h"
 
-#include <QPainter>
 
 namespace velotip {
 
-void TPBEscrito::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    velotip::PintarEscrito(p, rect(), estado.Escrito, fuente);
-}
 // ---- What the practice asks of the window -------------------------------------------------
 
 void TForm1::FijarACopiar(const QString &texto) {
