@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <map>
+
 using namespace velotip;
 using velotip::prueba::Teclear;
 
