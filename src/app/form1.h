@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/filas_practica.h"
+#include "app/menu_ventana.h"
 #include "app/panel_resultados.h"
 #include "app/tira_enlaces.h"
 #include "app/tira_titulo.h"
@@ -69,8 +70,11 @@ class TForm1 : public QWidget, public TVistaPractica {
         *LabelCerrar;
     QLabel *Label9, *Label12, *LabelWeb1, *LabelWeb2, *LabelCorreo1, *LabelCorreo2;
 
-    // The command model: never shown as a menu bar; the title labels pop up copies.
-    QMenu MainMenu1;
+    // The command model: never shown as a menu bar; the title labels pop up copies. The
+    // window keeps pointers to its items.
+    TMenuVentana Menu{*this};
+    QMenu &MainMenu1 = Menu.MainMenu1;
+    QMenu &PopupMenu1 = Menu.PopupMenu1;
     QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes, *mnuAyuda;
     QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir;
     QAction *mnuJuegoAgua, *mnuJuegoNavegante, *mnuJuegoEscurridiza;
@@ -82,7 +86,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     QAction *mnuConsejos, *mnuConsejosGenerales, *mnuComprobarActualizaciones, *mnuVisitarWeb,
         *mnuAcerca;
     QActionGroup *GrupoPacks;
-    QMenu PopupMenu1;
 
     QTimer Timer1;   // the clock
     QTimer TimerPPM; // practice seconds
@@ -172,9 +175,10 @@ class TForm1 : public QWidget, public TVistaPractica {
     // Exchanges the colours of an engraved pair (the grey copy on top, the white one under it).
     static void CambiarColores(QLabel *arriba, QLabel *abajo);
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
-    void LlenarPopup(QMenu *submenu);
-    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta);
-    QAction *CopiarElementoMenu(QAction *item, QObject *padre);
+    void LlenarPopup(QMenu *submenu) { Menu.LlenarPopup(submenu); }
+    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
+        Menu.DesplegarSubmenu(submenu, etiqueta);
+    }
     // Runs a modal window with the practice timer stopped, then restores the timer.
     void EjecutarModal(const std::function<void()> &mostrar);
     // Plays one of the three exit animations.
@@ -226,11 +230,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void PanelExplicaResize();
     void ColocarFilasLineas();
     int AltoPanelLineas() const;
-    // A ticked item of the menu that writes its option into the store, then runs `manejador`.
-    QAction *Opcion(QMenu *menu, const char *nombre, const QString &texto,
-                    bool TOpcionesPractica::*opcion, void (TForm1::*manejador)() = nullptr);
-    QAction *Orden(QMenu *menu, const char *nombre, const QString &texto,
-                   void (TForm1::*manejador)());
 
     int alturaLineas = 204;
     bool primeraVez = true;

@@ -8,7 +8,6 @@
 #include "reports/resultados.h"
 #include "reports/resultados_examen.h"
 
-
 namespace velotip {
 
 // ---- What the practice asks of the window -------------------------------------------------

@@ -1,35 +1,39 @@
+#include "app/menu_ventana.h"
 #include "app/form1.h"
 
+#include "ui/paneles.h"
+
 #include <QActionGroup>
+#include <QLabel>
 
 namespace velotip {
 
-QAction *TForm1::Opcion(QMenu *menu, const char *nombre, const QString &texto,
-                        bool TOpcionesPractica::*opcion, void (TForm1::*manejador)()) {
+QAction *TMenuVentana::Opcion(QMenu *menu, const char *nombre, const QString &texto,
+                              bool TOpcionesPractica::*opcion, void (TForm1::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
     a->setCheckable(true);
-    a->setChecked(Opciones.Valores().*opcion);
+    a->setChecked(v.Opciones.Valores().*opcion);
     // The mark changes before `triggered` comes, so the handler reads the new value; a mark
     // changed without the menu (a guide closed by its own box) is written too.
     connect(a, &QAction::toggled, this,
-            [this, opcion](bool marcada) { Opciones.Fijar(opcion, marcada); });
-    if (manejador) connect(a, &QAction::triggered, this, manejador);
+            [this, opcion](bool marcada) { v.Opciones.Fijar(opcion, marcada); });
+    if (manejador) connect(a, &QAction::triggered, &v, manejador);
     return a;
 }
 
-QAction *TForm1::Orden(QMenu *menu, const char *nombre, const QString &texto,
-                       void (TForm1::*manejador)()) {
+QAction *TMenuVentana::Orden(QMenu *menu, const char *nombre, const QString &texto,
+                             void (TForm1::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
     if (manejador)
-        connect(a, &QAction::triggered, this, manejador);
+        connect(a, &QAction::triggered, &v, manejador);
     else
         a->setEnabled(false); // the window behind this command is not part of this build yet
     return a;
 }
 
-void TForm1::CrearMenu() {
+void TMenuVentana::Crear() {
     auto submenu = [&](const char *nombre, const QString &titulo) {
         QMenu *m = MainMenu1.addMenu(titulo);
         m->setObjectName(QLatin1String(nombre));
@@ -48,7 +52,7 @@ void TForm1::CrearMenu() {
     mnuGuardarUsuario->setData(0);
     for (QAction *a : {mnuGuardarComoUsuario, mnuGuardarUsuario})
         connect(a, &QAction::triggered, this,
-                [this, a] { mnuGuardarUsuarioClick(a->data().toInt()); });
+                [this, a] { v.mnuGuardarUsuarioClick(a->data().toInt()); });
     mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
     mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
 
@@ -72,7 +76,7 @@ void TForm1::CrearMenu() {
         mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
     mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
     mnuSuTema->setData(2);
-    connect(mnuSuTema, &QAction::triggered, this, [this] { mnuCargarLeccionClick(mnuSuTema); });
+    connect(mnuSuTema, &QAction::triggered, this, [this] { v.mnuCargarLeccionClick(mnuSuTema); });
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
     mnuTipoLetra = Orden(mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."),
                          &TForm1::mnuTipoLetraClick);
@@ -115,7 +119,7 @@ void TForm1::CrearMenu() {
         a->setObjectName(QLatin1String(nombre));
         a->setCheckable(true);
         GrupoPacks->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { mnuTecladoNumericoClick(a); });
+        connect(a, &QAction::triggered, this, [this, a] { v.mnuTecladoNumericoClick(a); });
         return a;
     };
     mnuTecladoNormal =
@@ -134,7 +138,8 @@ void TForm1::CrearMenu() {
         mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
     mnuSuExamen->setObjectName(QStringLiteral("mnuSuExamen"));
     mnuSuExamen->setData(2);
-    connect(mnuSuExamen, &QAction::triggered, this, [this] { mnuCargarLeccionClick(mnuSuExamen); });
+    connect(mnuSuExamen, &QAction::triggered, this,
+            [this] { v.mnuCargarLeccionClick(mnuSuExamen); });
     mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
 
     mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
@@ -156,7 +161,7 @@ void TForm1::CrearMenu() {
 }
 // ---- Pop-up submenus ----------------------------------------------------------------------
 
-QAction *TForm1::CopiarElementoMenu(QAction *item, QObject *padre) {
+QAction *TMenuVentana::CopiarElementoMenu(QAction *item, QObject *padre) {
     auto *copia = new QAction(item->text(), padre);
     copia->setObjectName(item->objectName() + QStringLiteral("Copy"));
     copia->setShortcut(item->shortcut());
@@ -180,7 +185,7 @@ QAction *TForm1::CopiarElementoMenu(QAction *item, QObject *padre) {
     return copia;
 }
 
-void TForm1::LlenarPopup(QMenu *submenu) {
+void TMenuVentana::LlenarPopup(QMenu *submenu) {
     const QList<QAction *> viejos = PopupMenu1.actions();
     for (qsizetype i = viejos.size() - 1; i >= 0; --i) {
         PopupMenu1.removeAction(viejos[i]);
@@ -190,7 +195,7 @@ void TForm1::LlenarPopup(QMenu *submenu) {
         PopupMenu1.addAction(CopiarElementoMenu(a, &PopupMenu1));
 }
 
-void TForm1::DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
+void TMenuVentana::DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
     LlenarPopup(submenu);
     PopupMenu1.exec(etiqueta->mapToGlobal(QPoint(0, etiqueta->height())));
     PonerNegrita(etiqueta, false);
