@@ -1,9 +1,11 @@
 // The built-in course: the table, the packs and the shape of the normal-keyboard lessons.
 #include "course/curso.h"
+#include "course/texto_practica.h"
 #include "practice/disposicion_lineas.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -152,6 +154,10 @@ class TstCurso : public QObject {
     void simbolosExplicados_data();
     void simbolosExplicados();
     void tecladoNumericoParaPracticar();
+    void textoDelCurso_data();
+    void textoDelCurso();
+    void textoDeArchivo_data();
+    void textoDeArchivo();
 };
 
 void TstCurso::tablaCompleta() {
@@ -435,6 +441,104 @@ void TstCurso::tecladoNumericoParaPracticar() {
             pulsaciones[l] >= tipica,
             qPrintable(
                 QStringLiteral("repaso %1: %2 < %3").arg(l + 1).arg(pulsaciones[l]).arg(tipica)));
+}
+
+void TstCurso::textoDelCurso_data() {
+    QTest::addColumn<int>("pack");
+    QTest::addColumn<int>("examen"); // from 0; -1 for a lesson
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<int>("nLeccion");
+    QTest::newRow("lección del pack normal") << 0 << -1 << 0 << "Lección 1" << 1;
+    QTest::newRow("teclado numérico") << 1 << -1 << 4 << "Lección 5 (Tec. Num)" << 5;
+    QTest::newRow("segundo método") << 2 << -1 << 19 << "Lección 20 (2º Método)" << 20;
+    QTest::newRow("tercer método") << 3 << -1 << 9 << "Lección 10 (3º Método)" << 10;
+    QTest::newRow("lección fuera del pack") << 0 << -1 << 20 << "" << 0;
+    QTest::newRow("examen 2") << 0 << 1 << 0 << "Examen nº 2" << 0;
+    QTest::newRow("examen que no existe") << 0 << 3 << 0 << "" << 0;
+}
+
+void TstCurso::textoDelCurso() {
+    QFETCH(int, pack);
+    QFETCH(int, examen);
+    QFETCH(int, indice);
+    QFETCH(QString, nombre);
+    QFETCH(int, nLeccion);
+    TCurso curso;
+    curso.CopiarPack(pack);
+    const TTextoPractica t =
+        examen < 0 ? TextoLeccion(curso, indice, pack) : TextoExamen(curso, examen);
+    QCOMPARE(t.Nombre, nombre);
+    QCOMPARE(t.NLeccion, nLeccion);
+    QCOMPARE(t.Examen, examen >= 0 && !nombre.isEmpty());
+    if (nombre.isEmpty()) {
+        QVERIFY(t.Lineas.isEmpty() && t.Explicacion.isEmpty());
+        return;
+    }
+    const QString fuente =
+        examen < 0 ? curso.EjerciciosActuales[indice] : curso.TextosExamen[examen];
+    QCOMPARE(t.Lineas, DividirEnLineas(fuente));
+    if (examen < 0) {
+        QCOMPARE(t.Explicacion, curso.ExplicacionesActuales[indice]);
+    } else {
+        QCOMPARE(
+            t.Explicacion,
+            ExplicacionExamen(QStringLiteral("Está realizando el examen nº %1").arg(examen + 1)));
+        QVERIFY(
+            t.Explicacion.startsWith(QStringLiteral("Está realizando el examen nº 2\r\nDebe ")));
+        QVERIFY(t.Explicacion.endsWith(QStringLiteral("al cometer errores")));
+    }
+}
+
+void TstCurso::textoDeArchivo_data() {
+    QTest::addColumn<QByteArray>("explicacion"); // the file beside the text; empty for none
+    QTest::addColumn<bool>("examen");
+    QTest::addColumn<QString>("esperada");
+    const QString examen =
+        QStringLiteral("Está realizando una prueba de examen con el archivo: dictado.txt\r\n"
+                       "Debe procurar que la nota final de los exámenes sea superior a 75 "
+                       "puntos.\r\nDurante la realización de los exámenes, no se producirán "
+                       "interrupciones de la escritura al cometer errores");
+    QTest::newRow("lección sin explicación")
+        << QByteArray() << false << "Está trabajando con el archivo: dictado.txt";
+    QTest::newRow("examen sin explicación") << QByteArray() << true << examen;
+    QTest::newRow("con explicación, cada línea con su salto")
+        << QByteArray("Primera\nSegunda") << false << "Primera\r\nSegunda\r\n";
+    QTest::newRow("un examen también toma la suya")
+        << QByteArray("Al dictado\r\n") << true << "Al dictado\r\n";
+}
+
+void TstCurso::textoDeArchivo() {
+    QFETCH(QByteArray, explicacion);
+    QFETCH(bool, examen);
+    QFETCH(QString, esperada);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("dictado.txt"));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("uno dos\r\ntres\r\n");
+    f.close();
+    if (!explicacion.isEmpty()) {
+        QFile e(dir.filePath(QStringLiteral("dictado.exp")));
+        QVERIFY(e.open(QIODevice::WriteOnly));
+        e.write(explicacion);
+    }
+    TTextoPractica t;
+    QString error, aviso = QStringLiteral("viejo");
+    QVERIFY(TextoArchivo(ruta, examen, &t, &error, &aviso));
+    QCOMPARE(t.Explicacion, esperada);
+    QCOMPARE(t.Nombre, QStringLiteral("dictado.txt"));
+    QCOMPARE(t.Lineas, DividirEnLineas(QStringLiteral("uno dos\r\ntres\r\n")));
+    QCOMPARE(t.Examen, examen);
+    QCOMPARE(t.NLeccion, 0);
+    QVERIFY(aviso.isEmpty());
+    // A file that cannot be read gives no text and says why.
+    TTextoPractica nada;
+    QVERIFY(!TextoArchivo(dir.filePath(QStringLiteral("no_existe.txt")), examen, &nada, &error,
+                          &aviso));
+    QVERIFY(error.contains(QStringLiteral("no_existe.txt")));
+    QVERIFY(nada.Lineas.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCurso)

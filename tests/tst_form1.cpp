@@ -11,7 +11,6 @@
 #include "reports/resultados.h"
 #include "ui/fuentes.h"
 
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -21,9 +20,12 @@
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <map>
 
 using namespace velotip;
 using velotip::prueba::Teclear;
@@ -35,6 +37,8 @@ class TstForm1 : public QObject {
     void initTestCase();
     void init();
     void cleanup();
+    void opcionesEnSuAlmacen_data();
+    void opcionesEnSuAlmacen();
 
     void arrancaConLaLeccion1();
     void escribirLaPrimeraLinea();
@@ -99,6 +103,65 @@ void TstForm1::cleanup() {
     f = nullptr;
     delete cierra;
     cierra = nullptr;
+}
+
+void TstForm1::opcionesEnSuAlmacen_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<bool>("inicial"); // the guides: as wide as the screen is
+    const QList<std::pair<const char *, bool>> filas = {{"mnuConSonido", true},
+                                                        {"mnuDiferenciar", true},
+                                                        {"mnuNoLetrasEspeciales", false},
+                                                        {"mnuTecladoColorines", true},
+                                                        {"mnuVerLineaSiguiente", false},
+                                                        {"mnuNoRomperPalabras", true},
+                                                        {"mnuManos", false},
+                                                        {"mnuTeclado", false}};
+    for (const auto &[nombre, inicial] : filas)
+        QTest::newRow(nombre) << QString::fromLatin1(nombre) << inicial;
+}
+
+// Each option's item writes its value into the one store of options, which announces it;
+// whoever reads the option reads the store.
+void TstForm1::opcionesEnSuAlmacen() {
+    QFETCH(QString, accion);
+    QFETCH(bool, inicial);
+    const std::map<QString, bool TOpcionesPractica::*> campos = {
+        {"mnuConSonido", &TOpcionesPractica::Sonido},
+        {"mnuDiferenciar", &TOpcionesPractica::Diferenciar},
+        {"mnuNoLetrasEspeciales", &TOpcionesPractica::NoLetrasEspeciales},
+        {"mnuTecladoColorines", &TOpcionesPractica::Colorines},
+        {"mnuVerLineaSiguiente", &TOpcionesPractica::VerLineaSiguiente},
+        {"mnuNoRomperPalabras", &TOpcionesPractica::NoRomperPalabras},
+        {"mnuManos", &TOpcionesPractica::VerManos},
+        {"mnuTeclado", &TOpcionesPractica::VerTeclado}};
+    const auto campo = campos.at(accion);
+    QAction *a = nullptr;
+    for (QAction *x : f->mnuOpciones->actions())
+        if (x->objectName() == accion) a = x;
+    QVERIFY(a);
+    // The guides are opened at start on a screen wide enough for them.
+    const bool guia = accion == "mnuManos" || accion == "mnuTeclado";
+    const bool ancha = f->screen()->geometry().width() > 800;
+    const bool antes = guia ? ancha : inicial;
+    QCOMPARE(f->Opciones.Valores().*campo, antes);
+    QCOMPARE(a->isChecked(), antes);
+    QSignalSpy avisos(&f->Opciones, &TAlmacenOpciones::Cambiada);
+    a->trigger();
+    QCOMPARE(f->Opciones.Valores().*campo, !antes);
+    QCOMPARE(avisos.count(), 1);
+    if (guia) {
+        QWidget *ventana = accion == "mnuManos" ? static_cast<QWidget *>(f->fManos)
+                                                : static_cast<QWidget *>(f->FTeclado);
+        QCOMPARE(ventana->isVisible(), !antes);
+        // A guide closed by its own box unticks the item, and so the option.
+        if (!antes) {
+            a->setChecked(false);
+            QVERIFY(!(f->Opciones.Valores().*campo));
+            QCOMPARE(avisos.count(), 2);
+        }
+    }
+    a->trigger();
+    QCOMPARE(f->Opciones.Valores().*campo, guia ? true : antes);
 }
 
 void TstForm1::arrancaConLaLeccion1() {
@@ -246,15 +309,17 @@ void TstForm1::copiasDelMenuConservanMarcas() {
     QVERIFY(copia->isChecked());
     copia->trigger();
     QVERIFY(!f->mnuNoRomperPalabras->isChecked());
-    QVERIFY(!f->Opciones.NoRomperPalabras);
+    QVERIFY(!f->Opciones->NoRomperPalabras);
     f->LlenarPopup(f->mnuOpciones);
     for (QAction *a : f->PopupMenu1.actions())
         if (a->objectName() == QLatin1String("mnuNoRomperPalabrasCopy")) QVERIFY(!a->isChecked());
-    // The sound option copies its mark into the sound switch.
+    // The sound option copies its mark into the options.
     f->mnuConSonido->trigger();
     QVERIFY(!f->mnuConSonido->isChecked());
+    QVERIFY(!f->Opciones->Sonido);
     f->mnuConSonido->trigger();
     QVERIFY(f->mnuConSonido->isChecked());
+    QVERIFY(f->Opciones->Sonido);
 }
 
 void TstForm1::leccionDesdeElPopup() {
@@ -482,7 +547,6 @@ void TstForm1::guiasNoSeSolapan() {
         QVERIFY(!teclado.intersects(manos));
         QCOMPARE(manos.left() - teclado.right() - 1, 2);
     }
-
 }
 
 void TstForm1::comprobarActualizacionesDetieneElTiempo() {

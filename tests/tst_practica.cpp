@@ -93,6 +93,8 @@ class TstPractica : public QObject {
     Q_OBJECT
 
   private slots:
+    void restaurarPosicion_data();
+    void restaurarPosicion();
     void dividirEnLineas_data();
     void dividirEnLineas();
     void prepararLineas_data();
@@ -781,6 +783,64 @@ void TstPractica::escritoSigueALaFila() {
              qPrintable(QStringLiteral("typed at %1, to copy at %2")
                             .arg(PrimeraColumnaRoja(escrita))
                             .arg(esperado)));
+}
+
+void TstPractica::restaurarPosicion_data() {
+    QTest::addColumn<bool>("cargado");
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<bool>("tomada");
+    QTest::addColumn<int>("lineaFinal");
+    QTest::addColumn<int>("posFinal");
+    QTest::addColumn<QString>("teclas"); // typed after the restore, all correct
+    QTest::newRow("dentro de una línea") << true << 2 << 3 << true << 2 << 3 << "es";
+    QTest::newRow("último carácter de la última") << true << 3 << 6 << true << 3 << 6 << "";
+    QTest::newRow("primera posición") << true << 1 << 1 << true << 1 << 1 << "uno";
+    QTest::newRow("línea 0") << true << 0 << 1 << false << 1 << 1 << "uno";
+    QTest::newRow("línea tras el texto") << true << 4 << 1 << false << 1 << 1 << "uno";
+    QTest::newRow("posición 0") << true << 2 << 0 << false << 1 << 1 << "uno";
+    QTest::newRow("posición tras la línea") << true << 2 << 5 << false << 1 << 1 << "uno";
+    QTest::newRow("sin texto") << false << 1 << 1 << false << 0 << 0 << "";
+}
+
+void TstPractica::restaurarPosicion() {
+    QFETCH(bool, cargado);
+    QFETCH(int, linea);
+    QFETCH(int, pos);
+    QFETCH(bool, tomada);
+    QFETCH(int, lineaFinal);
+    QFETCH(int, posFinal);
+    QFETCH(QString, teclas);
+    TBanco b;
+    if (cargado) {
+        b.Cargar(QStringLiteral("uno dos\r\ntres\r\ncuatro"), false, 1);
+        b.Teclear(QStringLiteral("un")); // some typing that the restore must leave behind
+    }
+    b.vista.flecha = -1;
+    const int aciertos = b.estado.NAciertos;
+    QCOMPARE(b.motor.RestaurarPosicion(linea, pos), tomada);
+    if (!cargado) {
+        QCOMPARE(b.estado.PosEnLinea, 0);
+        return;
+    }
+    if (!tomada) {
+        // Untouched: the two characters typed are still there.
+        QCOMPARE(b.estado.PosEnLinea, 3);
+        QCOMPARE(b.estado.Escrito.size(), 4);
+        b.Cargar(QStringLiteral("uno dos\r\ntres\r\ncuatro"), false, 1);
+    } else {
+        QCOMPARE(b.estado.NLinea, lineaFinal);
+        QCOMPARE(b.estado.PosEnLinea, posFinal);
+        QVERIFY(b.estado.Escrito.isEmpty());
+        QCOMPARE(b.vista.flecha, 1);
+        QCOMPARE(b.estado.NAciertos, aciertos); // counts are the caller's
+        QCOMPARE(b.vista.guias.back(), b.estado.LineaActual[posFinal - 1]);
+    }
+    QCOMPARE(b.estado.NLinea, lineaFinal);
+    const int antes = b.estado.NAciertos;
+    b.Teclear(teclas);
+    QCOMPARE(b.estado.NErrores, 0);
+    QCOMPARE(b.estado.NAciertos, antes + int(teclas.size()));
 }
 
 QTEST_MAIN(TstPractica)

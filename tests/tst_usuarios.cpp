@@ -5,6 +5,7 @@
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
 #include "users/archivo_progreso.h"
+#include "users/avance_usuario.h"
 #include "users/usuarios.h"
 
 #include <QAccessible>
@@ -88,6 +89,8 @@ class TstUsuarios : public QObject {
     void nombresHostiles_data();
     void nombresHostiles();
     void archivoHostil();
+    void avanceValido_data();
+    void avanceValido();
     void escrituraFallidaDejaElArchivo();
     void discoLlenoDejaElArchivo();
     void carpetaPortatil_data();
@@ -119,6 +122,28 @@ class TstUsuarios : public QObject {
     }
     TForm1 *NuevaVentana(const QString &ruta);
 };
+
+void TstUsuarios::avanceValido_data() {
+    QTest::addColumn<int>("pack");
+    QTest::addColumn<int>("leccion");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("primera de todas") << 0 << 1 << true;
+    QTest::newRow("última del último pack") << 3 << 20 << true;
+    QTest::newRow("pack negativo") << -1 << 5 << false;
+    QTest::newRow("pack que no existe") << 4 << 5 << false;
+    QTest::newRow("lección 0 (texto propio)") << 1 << 0 << false;
+    QTest::newRow("lección tras el pack") << 2 << 21 << false;
+}
+
+void TstUsuarios::avanceValido() {
+    QFETCH(int, pack);
+    QFETCH(int, leccion);
+    QFETCH(bool, valido);
+    TDatosUsuario d = Ana();
+    d.NCurso = pack;
+    d.NLeccion = leccion;
+    QCOMPARE(AvanceValido(d), valido);
+}
 
 void TstUsuarios::seccionDeEjemplo() {
     const QString ruta = Ruta("ejemplo.ini");

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "app/filas_practica.h"
+#include "app/menu_ventana.h"
+#include "app/panel_resultados.h"
+#include "app/tira_enlaces.h"
+#include "app/tira_titulo.h"
 #include "course/curso.h"
+#include "course/texto_practica.h"
 #include "practice/motor_practica.h"
+#include "practice/opciones.h"
 #include "ui/paneles.h"
 
 #include <QFont>
@@ -31,21 +38,6 @@ class TArrastre;
 class TBordes;
 struct TDatosUsuario;
 
-// The typed row: a white strip where the typed characters are drawn.
-class TPBEscrito : public QWidget {
-    Q_OBJECT
-  public:
-    TPBEscrito(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
-        : QWidget(padre), estado(estado), fuente(fuente) {}
-
-  protected:
-    void paintEvent(QPaintEvent *) override;
-
-  private:
-    const TEstadoPractica &estado;
-    const QFont &fuente;
-};
-
 // The main window: the practice rows, the results panel, the explanation and the commands.
 class TForm1 : public QWidget, public TVistaPractica {
     Q_OBJECT
@@ -54,12 +46,17 @@ class TForm1 : public QWidget, public TVistaPractica {
     ~TForm1() override;
 
     TEstadoPractica Estado;
-    TOpcionesPractica Opciones;
+    // The options: written only by the menu's actions, read from here by everyone else.
+    TAlmacenOpciones Opciones;
     TCurso Curso;
-    TMotorPractica Motor{Estado, Opciones, *this};
+    TMotorPractica Motor{Estado, Opciones.Valores(), *this};
 
     // Controls, named as the program's windows name them.
-    TPanel *PanelTitulo, *PanelLineas, *PanelResultados, *PanelExplica, *PanelInferior;
+    TTiraTitulo *PanelTitulo;
+    TFilasPractica *PanelLineas;
+    TPanel *PanelExplica;
+    TTiraEnlaces *PanelInferior;
+    TPanelResultados *PanelResultados;
     TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;
     QLabel *LabelACopiar, *LabelSiguiente, *LabelError, *ImgFlecha;
     TPBEscrito *PBEscrito;
@@ -73,8 +70,11 @@ class TForm1 : public QWidget, public TVistaPractica {
         *LabelCerrar;
     QLabel *Label9, *Label12, *LabelWeb1, *LabelWeb2, *LabelCorreo1, *LabelCorreo2;
 
-    // The command model: never shown as a menu bar; the title labels pop up copies.
-    QMenu MainMenu1;
+    // The command model: never shown as a menu bar; the title labels pop up copies. The
+    // window keeps pointers to its items.
+    TMenuVentana Menu{*this};
+    QMenu &MainMenu1 = Menu.MainMenu1;
+    QMenu &PopupMenu1 = Menu.PopupMenu1;
     QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes, *mnuAyuda;
     QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir;
     QAction *mnuJuegoAgua, *mnuJuegoNavegante, *mnuJuegoEscurridiza;
@@ -86,7 +86,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     QAction *mnuConsejos, *mnuConsejosGenerales, *mnuComprobarActualizaciones, *mnuVisitarWeb,
         *mnuAcerca;
     QActionGroup *GrupoPacks;
-    QMenu PopupMenu1;
 
     QTimer Timer1;   // the clock
     QTimer TimerPPM; // practice seconds
@@ -108,15 +107,19 @@ class TForm1 : public QWidget, public TVistaPractica {
     // Opens a web address or a mail message; tests replace it.
     std::function<void(const QUrl &)> AbrirEnlace;
 
-    // The practice font and the colour of the row to copy.
-    QFont FuenteLineas;
-    QColor ColorLineas{0, 0, 128};
+    // The practice font and the colour of the row to copy, as the options hold them.
+    const QFont &FuenteLineas = Opciones->Fuente;
+    const QColor &ColorLineas = Opciones->ColorLineas;
     // Runs the font dialog; tests replace it. Returns whether the user confirmed.
     std::function<bool(class TDialogoFuentes &)> ElegirFuente;
 
     // Operations of the window.
     void CrearMenuLecciones();
     void CargarLeccion(int indice);
+    // Puts a loaded text into the practice, which the caller has reset.
+    void PonerTexto(const TTextoPractica &texto);
+    // The pack ticked in its menu, from 0.
+    int PackElegido() const;
     void mnuLeccionClick(QAction *item);
     void SeleccionarPack(int pack);
     void mnuTecladoNumericoClick(QAction *item);
@@ -130,10 +133,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void Timer1Timer();
     void mnuPausaClick();
     void LabelmnuPausaClick();
-    void mnuConSonidoClick();
-    void mnuDiferenciarClick();
-    void mnuNoLetrasEspecialesClick();
-    void mnuTecladoColorinesClick();
     void mnuNoRomperPalabrasClick();
     void mnuVerLineaSiguienteClick();
     void mnuVerOcultarResultadosClick();
@@ -176,9 +175,10 @@ class TForm1 : public QWidget, public TVistaPractica {
     // Exchanges the colours of an engraved pair (the grey copy on top, the white one under it).
     static void CambiarColores(QLabel *arriba, QLabel *abajo);
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
-    void LlenarPopup(QMenu *submenu);
-    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta);
-    QAction *CopiarElementoMenu(QAction *item, QObject *padre);
+    void LlenarPopup(QMenu *submenu) { Menu.LlenarPopup(submenu); }
+    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
+        Menu.DesplegarSubmenu(submenu, etiqueta);
+    }
     // Runs a modal window with the practice timer stopped, then restores the timer.
     void EjecutarModal(const std::function<void()> &mostrar);
     // Plays one of the three exit animations.
@@ -227,16 +227,9 @@ class TForm1 : public QWidget, public TVistaPractica {
     void CrearControles();
     void CrearMenu();
     void ColocarPaneles();
-    void PanelTituloResize();
-    void PanelResultadosResize();
     void PanelExplicaResize();
-    void PanelInferiorResize();
     void ColocarFilasLineas();
     int AltoPanelLineas() const;
-    QAction *Opcion(QMenu *menu, const char *nombre, const QString &texto, bool marcada,
-                    void (TForm1::*manejador)());
-    QAction *Orden(QMenu *menu, const char *nombre, const QString &texto,
-                   void (TForm1::*manejador)());
 
     int alturaLineas = 204;
     bool primeraVez = true;

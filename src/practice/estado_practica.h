@@ -26,14 +26,4 @@ struct TEstadoPractica {
     QString ExamenEscrito;
 };
 
-// Options of the menu that change how keystrokes are judged and shown.
-struct TOpcionesPractica {
-    bool Diferenciar = true;         // "&Diferenciar Mayúsculas de minúsculas"
-    bool NoLetrasEspeciales = false; // do not check ñ and accented vowels
-    bool NoRomperPalabras = true;    // cut segments at word boundaries
-    bool VerManos = false;
-    bool VerTeclado = false;
-    bool Colorines = true; // finger colours in the guides
-};
-
 } // namespace velotip

@@ -17,7 +17,7 @@ QString NombreTecla(QChar c) {
     }
 }
 
-TMotorPractica::TMotorPractica(TEstadoPractica &estado, TOpcionesPractica &opciones,
+TMotorPractica::TMotorPractica(TEstadoPractica &estado, const TOpcionesPractica &opciones,
                                TVistaPractica &vista)
     : e(estado), op(opciones), v(vista) {
     corte.Medir = [](QStringView t) { return int(t.size()); };
@@ -165,8 +165,21 @@ void TMotorPractica::SiguienteLinea() {
         FinDeTexto();
         return;
     }
+    EmpezarLinea(1);
+}
+
+bool TMotorPractica::RestaurarPosicion(int linea, int pos) {
+    if (e.PosEnLinea == 0 || linea < 1 || linea > e.Lineas.size()) return false;
+    if (pos < 1 || pos > Recortar(e.Lineas[linea - 1]).size()) return false;
+    e.NLinea = linea;
+    e.PosEnLinea = pos;
+    EmpezarLinea(pos);
+    return true;
+}
+
+void TMotorPractica::EmpezarLinea(int pos) {
     e.LineaActual = Recortar(e.Lineas[e.NLinea - 1]).toString();
-    RecolocarDesde(1);
+    RecolocarDesde(pos);
     v.LimpiarEscrito();
     v.ColocarFlecha(1);
     e.Escrito.clear();

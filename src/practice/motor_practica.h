@@ -2,6 +2,7 @@
 
 #include "practice/disposicion_lineas.h"
 #include "practice/estado_practica.h"
+#include "practice/opciones.h"
 
 #include <QChar>
 #include <QString>
@@ -40,7 +41,8 @@ class TMotorPractica {
   public:
     static constexpr int NumLecciones = 20;
 
-    TMotorPractica(TEstadoPractica &estado, TOpcionesPractica &opciones, TVistaPractica &vista);
+    TMotorPractica(TEstadoPractica &estado, const TOpcionesPractica &opciones,
+                   TVistaPractica &vista);
 
     TEstadoPractica &Estado() { return e; }
     const TEstadoPractica &Estado() const { return e; }
@@ -65,6 +67,11 @@ class TMotorPractica {
     void TeclaFallada(QChar Key);
     void TrasTecla(QChar Tecla, bool Correcta);
     void SiguienteLinea();
+    // Puts the text in progress at a saved place: line `linea` of Lineas and position `pos` in
+    // it (both from 1), with the typed row empty, as a line is started. A place that is not in
+    // the text, or no text in progress, leaves everything as it was; returns whether the place
+    // was taken.
+    bool RestaurarPosicion(int linea, int pos);
     void FinDeTexto();
     void ReiniciarPractica();
     void RecolocarDesde(int Inicio);
@@ -89,10 +96,12 @@ class TMotorPractica {
         return corte;
     }
     QChar CaracterEn(int pos) const; // 1-based in LineaActual; NUL beyond the end
+    // Starts line NLinea with position `pos` on the rows and an empty typed row.
+    void EmpezarLinea(int pos);
     void FijarError(const QString &texto);
 
     TEstadoPractica &e;
-    TOpcionesPractica &op;
+    const TOpcionesPractica &op;
     TVistaPractica &v;
     TCorteLinea corte;
     QString aCopiar, siguiente, error;

@@ -235,7 +235,7 @@ bool TSonidos::Listo() const {
 }
 
 void SonarRecurso(const QString &NombreRecurso) {
-    if (SonidoActivoRef()) TSonidos::Instancia().Sonar(NombreRecurso);
+    TSonidos::Instancia().Sonar(NombreRecurso);
 }
 
 } // namespace velotip

@@ -27,13 +27,7 @@ class TSonidos {
     Impl *d;
 };
 
-// Mirrors the option "Con s&onidos de teclas".
-inline bool &SonidoActivoRef() {
-    static bool valor = true;
-    return valor;
-}
-
-// Plays a key sound resource when SonidoActivo is true.
+// Plays a key sound resource. Whether key sounds are wanted is the caller's to decide.
 void SonarRecurso(const QString &NombreRecurso);
 
 } // namespace velotip

@@ -1,0 +1,71 @@
+#include "app/filas_practica.h"
+#include "app/form1_piezas.h"
+
+#include "practice/escrito.h"
+#include "ui/fuentes.h"
+
+#include <QPainter>
+
+namespace velotip {
+
+void TPBEscrito::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    velotip::PintarEscrito(p, rect(), estado.Escrito, fuente);
+}
+
+TFilasPractica::TFilasPractica(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
+    : TPanel(padre, 10), fuente(fuente) {
+    setObjectName(QStringLiteral("PanelLineas"));
+    ShapeLineas = new TShape(this, Qt::white);
+    LabelACopiar = Etiqueta(this, QString(), fuente, ColorMarino);
+    LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
+    ImgFlecha = Imagen(this, QStringLiteral(":/pictures/flecha.svg"), QSize(14, 23));
+    PBEscrito = new TPBEscrito(this, estado, fuente);
+    LabelSiguiente = Etiqueta(this, QString(), fuente, QColor(128, 128, 128));
+    LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
+    LabelSiguiente->hide();
+    LabelError = Etiqueta(this, QString(), Fuente(QStringLiteral("Courier New"), 27, true, true),
+                          QColor(29, 119, 208));
+    LabelError->setObjectName(QStringLiteral("LabelError"));
+    LabelError->setAlignment(Qt::AlignCenter);
+    // What a screen reader says: the painted controls are named, the labels keep their text
+    // as what is read and their purpose goes in the description.
+    PBEscrito->setAccessibleName(QStringLiteral("Texto escrito"));
+    ImgFlecha->setAccessibleName(QStringLiteral("Posición de escritura"));
+    LabelACopiar->setAccessibleDescription(QStringLiteral("Texto a copiar"));
+    LabelSiguiente->setAccessibleDescription(QStringLiteral("Línea siguiente"));
+    LabelError->setAccessibleDescription(QStringLiteral("Mensaje"));
+}
+
+int TFilasPractica::AltoNecesario(bool conSiguiente) const {
+    const int fila = QFontMetrics(fuente).height();
+    int alto = fila + ImgFlecha->height() + fila + QFontMetrics(LabelError->font()).height() +
+               2 * BorderWidth;
+    if (conSiguiente) alto += fila;
+    return alto;
+}
+
+void TFilasPractica::ColocarMarco() {
+    const int b = BorderWidth;
+    ShapeLineas->setGeometry(b - 1, b, width() - 2 * b + 2, height() - 2 * b);
+}
+
+void TFilasPractica::ColocarFilas() {
+    const int b = BorderWidth;
+    const int w = width();
+    const int h = height();
+    const int fila = QFontMetrics(fuente).height();
+    const int altoError = QFontMetrics(LabelError->font()).height();
+    int abajo = h - b;
+    LabelError->setGeometry(b, abajo - altoError, w - 2 * b, altoError);
+    abajo -= altoError;
+    if (!LabelSiguiente->isHidden()) {
+        LabelSiguiente->setGeometry(b, abajo - fila, LabelSiguiente->width(), fila);
+        abajo -= fila;
+    }
+    PBEscrito->setGeometry(b, abajo - fila, w - 2 * b, fila);
+    LabelACopiar->move(ShapeLineas->x() + 1, ShapeLineas->y() + 1);
+    ImgFlecha->move(ImgFlecha->x(), LabelACopiar->y() + LabelACopiar->height() - 3);
+}
+
+} // namespace velotip

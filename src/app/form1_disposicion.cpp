@@ -1,0 +1,86 @@
+#include "app/form1.h"
+
+#include "ui/fuentes.h"
+
+namespace velotip {
+
+// ---- Layout -------------------------------------------------------------------------------
+
+int TForm1::AnchoMinimo() const {
+    return LabelmnuAyuda->x() + LabelmnuAyuda->width() + ShapeTitulo->x() +
+           PanelTitulo->BorderWidth + 20;
+}
+
+void TForm1::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    // FormResize: the title strip's labels must fit.
+    if (width() < AnchoMinimo()) {
+        resize(AnchoMinimo(), height());
+        return;
+    }
+    ColocarPaneles();
+}
+
+void TForm1::ColocarPaneles() {
+    const int w = width();
+    const int h = height();
+    PanelTitulo->setGeometry(0, 0, w, 77);
+    PanelLineas->setGeometry(0, 77, w, alturaLineas);
+    PanelInferior->setGeometry(0, h - 14, w, 14);
+    const int arriba = 77 + alturaLineas;
+    const int alto = std::max(0, h - 14 - arriba);
+    // A hidden results panel gives its width to the explanation.
+    const bool resultadosVisibles = !PanelResultados->isHidden();
+    PanelResultados->setGeometry(0, arriba, resultadosVisibles ? 169 : 0, alto);
+    const int izquierda = resultadosVisibles ? 169 : 0;
+    PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
+}
+
+void TForm1::PanelExplicaResize() {
+    const int b = PanelExplica->BorderWidth;
+    ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);
+    const QRect s(0, 0, ShapeExplica->width(), ShapeExplica->height());
+    // Children of the shape: its right and bottom are the shape's width and height.
+    LabelReloj->move(s.width() - LabelReloj->width() - 20, s.height() - LabelReloj->height() - 10);
+    ImageLogoFondo->move(s.width() - ImageLogoFondo->width() - 20,
+                         s.height() - ImageLogoFondo->height() - LabelReloj->height() - 10);
+    LabelExplica->lower();
+}
+
+int TForm1::AltoPanelLineas() const {
+    return PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
+}
+
+void TForm1::ColocarFilasLineas() {
+    PanelLineas->ColocarFilas();
+}
+
+void TForm1::PanelLineasResize() {
+    PanelLineas->ColocarMarco();
+    Motor.FijarAnchoMarco(ShapeLineas->width());
+    ColocarFilasLineas();
+    Motor.RecolocarSegmentoActual();
+}
+
+void TForm1::AplicarFuenteLineas(const QFont &fuente) {
+    Opciones.Fijar(&TOpcionesPractica::Fuente, fuente);
+    LabelACopiar->setFont(fuente);
+    LabelSiguiente->setFont(fuente);
+    LabelACopiar->setText(Motor.TextoACopiar());
+    LabelACopiar->adjustSize();
+    const int fila = QFontMetrics(fuente).height();
+    LabelACopiar->resize(LabelACopiar->width(), fila);
+    LabelSiguiente->resize(LabelSiguiente->width(), fila);
+    ColocarFilasLineas();
+    Motor.AjustarAFuente(PanelLineas->width());
+    const int nuevo = AltoPanelLineas();
+    const int cambio = nuevo - alturaLineas;
+    alturaLineas = nuevo;
+    if (cambio != 0) resize(width(), height() + cambio);
+    ColocarPaneles();
+    PanelLineasResize();
+    PBEscrito->update();
+    ColocarFlecha(Motor.AnchoEscrito() + 1);
+}
+
+} // namespace velotip

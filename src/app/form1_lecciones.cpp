@@ -1,0 +1,146 @@
+#include "app/form1.h"
+
+#include "course/bloq_num.h"
+#include "course/texto_practica.h"
+#include "guides/manos.h"
+#include "guides/teclado.h"
+#include "reports/ver_examen.h"
+#include "ui/mensajes.h"
+
+#include <QActionGroup>
+#include <QFileDialog>
+
+namespace velotip {
+
+// ---- Lessons and packs --------------------------------------------------------------------
+
+void TForm1::CrearMenuLecciones() {
+    const QList<QAction *> viejos = mnuLecciones->actions();
+    for (qsizetype i = viejos.size() - 1; i >= 0; --i) {
+        mnuLecciones->removeAction(viejos[i]);
+        viejos[i]->deleteLater();
+    }
+    for (int k = 0; k < LeccionesPorPack; ++k) {
+        QAction *a = mnuLecciones->addAction(QStringLiteral("Lección %1").arg(k + 1));
+        a->setData(k);
+        connect(a, &QAction::triggered, this, [this, a] { mnuLeccionClick(a); });
+    }
+}
+
+void TForm1::mnuLeccionClick(QAction *item) {
+    CargarLeccion(item->data().toInt());
+}
+
+void TForm1::CargarLeccion(int indice) {
+    if (indice < 0 || indice >= LeccionesPorPack) return;
+    Motor.ReiniciarPractica();
+    PonerTexto(TextoLeccion(Curso, indice, PackElegido()));
+}
+
+int TForm1::PackElegido() const {
+    return int(mnuCurso->actions().indexOf(GrupoPacks->checkedAction()));
+}
+
+void TForm1::PonerTexto(const TTextoPractica &texto) {
+    Estado.NLeccion = texto.NLeccion;
+    Estado.Examen = texto.Examen;
+    Motor.CargarLineas(texto.Lineas, [&] {
+        LabelExplica->setText(texto.Explicacion);
+        LabelExplica->adjustSize();
+        LabelArchivo->setText(texto.Nombre);
+        MostrarFlecha(true);
+        MostrarEstadisticas();
+    });
+}
+
+void TForm1::mnuTecladoNumericoClick(QAction *item) {
+    const int pack = int(mnuCurso->actions().indexOf(item));
+    if (pack < 0) return;
+    Estado.NCurso = pack;
+    item->setChecked(true);
+    SeleccionarPack(pack);
+}
+
+void TForm1::SeleccionarPack(int pack) {
+    Curso.CopiarPack(pack);
+    CrearMenuLecciones();
+    CargarLeccion(0);
+    FTeclado->ModoTecladoNumerico(false);
+    fManos->ModoManoDerecha(false);
+    FijarBloqNum(false);
+    if (pack == plTecladoNumerico) {
+        FTeclado->ModoTecladoNumerico(true);
+        fManos->ModoManoDerecha(true);
+        FijarBloqNum(true);
+    }
+    GuiarTecla(CaracterSiguiente());
+}
+// ---- Own texts and exams ------------------------------------------------------------------
+
+void TForm1::mnuCargarLeccionClick(QAction *item) {
+    const QString carpeta = QCoreApplication::applicationDirPath();
+    const QString titulo = item->text().mid(1, 500); // without the leading "&"
+    const int filtro = item->data().toInt();
+    QString ruta;
+    if (DialogoAbrir) {
+        ruta = DialogoAbrir(titulo, carpeta, filtro);
+    } else {
+        const QString todos = QStringLiteral("Todos los archivos (*)");
+        const QString textos = QStringLiteral("Archivos de texto (*.txt)");
+        QString elegido = filtro == 2 ? textos : todos;
+        ruta = QFileDialog::getOpenFileName(this, titulo, carpeta,
+                                            todos + QStringLiteral(";;") + textos, &elegido);
+    }
+    if (ruta.isEmpty()) return;
+    CargarArchivoTexto(ruta, item->text().contains(QStringLiteral("examen")));
+}
+
+void TForm1::CargarArchivoTexto(const QString &ruta, bool esExamen) {
+    Motor.ReiniciarPractica();
+    Estado.Examen = esExamen;
+    Estado.NLeccion = 0;
+    TTextoPractica texto;
+    QString error, aviso;
+    if (!TextoArchivo(ruta, esExamen, &texto, &error, &aviso)) {
+        MostrarMensaje(error, tmError); // the practice stays reset
+        MostrarEstadisticas();
+        return;
+    }
+    if (!aviso.isEmpty()) MostrarMensaje(aviso, tmAviso); // only the first part is taken
+    PonerTexto(texto);
+}
+
+void TForm1::CrearMenuExamenes() {
+    for (int n = 1; n <= NumExamenes; ++n) {
+        QAction *ver = mnuExamenes->addAction(QStringLiteral("Ver/Imprimir examen nº %1").arg(n));
+        ver->setData(n - 1);
+        connect(ver, &QAction::triggered, this, [this, ver] { mnuVerExamenClick(ver); });
+        QAction *hacer = mnuExamenes->addAction(QStringLiteral("Realizar examen nº %1").arg(n));
+        hacer->setData(n - 1);
+        connect(hacer, &QAction::triggered, this, [this, hacer] { mnuRealizarExamenClick(hacer); });
+        mnuExamenes->addSeparator();
+    }
+}
+
+void TForm1::mnuVerExamenClick(QAction *item) {
+    VerExamen(item->data().toInt());
+}
+
+void TForm1::mnuRealizarExamenClick(QAction *item) {
+    RealizarExamen(item->data().toInt());
+}
+
+void TForm1::VerExamen(int i) {
+    if (i < 0 || i >= NumExamenes) return;
+    // The practice is not touched.
+    FVerExamen->PonerTexto(Curso.TextosExamen[i]);
+    FVerExamen->exec();
+}
+
+void TForm1::RealizarExamen(int i) {
+    if (i < 0 || i >= NumExamenes) return;
+    Motor.ReiniciarPractica();
+    PonerTexto(TextoExamen(Curso, i));
+}
+
+} // namespace velotip

@@ -1,0 +1,107 @@
+#include "app/form1.h"
+
+#include "guides/manos.h"
+#include "guides/teclado.h"
+#include "ui/mensajes.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QThread>
+
+namespace velotip {
+
+// ---- Showing and closing ------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!primeraVez) return;
+    primeraVez = false;
+    // FormShow
+    if (QScreen *pantalla = screen()) {
+        const QRect zona = pantalla->geometry();
+        const QRect deseada(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+        if (geometry() != deseada) setGeometry(deseada);
+    }
+    AplicarFuenteLineas(FuenteLineas);
+    // Every key comes here, dead-key compositions included: the window must hold the focus.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    const int anchoPantalla = screen() ? screen()->geometry().width() : 0;
+    if (anchoPantalla > 800) {
+        // Both options are off at start: these open the keyboard and the hands under the window.
+        mnuTeclado->trigger();
+        mnuManos->trigger();
+        FTeclado->Colocar(frameGeometry()); // now that the hands are there to centre both
+    } else {
+        QTimer::singleShot(0, this, [] {
+            MostrarMensaje(QStringLiteral("La resolución de la pantalla es demasiado baja.\r\n"
+                                          "Se recomienda un resolución de 1024x768"),
+                           tmAviso);
+        });
+    }
+}
+
+void TForm1::mnuSalirClick() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent *e) {
+    if (!PreguntarGuardarAvance()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    TimerPPM.stop();
+    if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
+}
+
+void TForm1::AnimacionSalida(int cual) {
+    setEnabled(false);
+    const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    auto paso = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(8);
+    };
+    QElapsedTimer reloj;
+    reloj.start();
+    const qint64 limite = 4000; // never keep a closing program on screen for long
+    // The three windows move together, shown or hidden.
+    const std::initializer_list<QWidget *> ventanas = {this, fManos, FTeclado};
+    auto mover = [&](int dx, int dy) {
+        for (QWidget *w : ventanas)
+            w->move(w->x() + dx, w->y() + dy);
+    };
+    auto alguna = [&](auto condicion) {
+        for (QWidget *w : ventanas)
+            if (condicion(w)) return true;
+        return false;
+    };
+    switch (cual) {
+    case 0: // slide down
+        while (alguna([&](QWidget *w) { return w->y() < pantalla.y() + pantalla.height(); }) &&
+               reloj.elapsed() < limite) {
+            mover(0, 10);
+            paso();
+        }
+        break;
+    case 1: // shrink
+        FTeclado->hide();
+        fManos->hide();
+        while (height() > 50 && reloj.elapsed() < limite) {
+            setGeometry(x() + 20, y() + 20, std::max(width() - 40, AnchoMinimo()), height() - 40);
+            paso();
+        }
+        break;
+    default: // slide right
+        while (alguna([&](QWidget *w) { return w->x() < pantalla.x() + pantalla.width(); }) &&
+               reloj.elapsed() < limite) {
+            mover(10, 0);
+            paso();
+        }
+        break;
+    }
+}
+
+} // namespace velotip
