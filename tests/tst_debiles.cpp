@@ -31,10 +31,10 @@ QHash<QChar, TResumenTecla> Registro(const QStringList &items) {
 }
 
 // A typist who copies `texto` `veces` times, missing each character at its own rate (a miss is
-// another key of the text, then the right one), 180 ms a key.
+// another key of the text, then the right one), 180 ms a key and 400 ms for the `lentas`.
 QHash<QChar, TResumenTecla> Mecanografo(const QString &texto, int veces,
                                         const QHash<QChar, double> &fallos, double resto,
-                                        quint32 semilla) {
+                                        const QString &lentas, quint32 semilla) {
     QRandomGenerator azar(semilla);
     TRegistroIntento r;
     r.Empezar({}, QString(), QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
@@ -43,7 +43,7 @@ QHash<QChar, TResumenTecla> Mecanografo(const QString &texto, int veces,
             if (c == u'\r' || c == u'\n') continue;
             while (azar.generateDouble() < fallos.value(c, resto))
                 r.Tecla(c, c == u'x' ? u'y' : u'x', false, 180);
-            r.Tecla(c, c, true, 180);
+            r.Tecla(c, c, true, lentas.contains(c) ? 400 : 180);
         }
     QHash<QChar, TResumenTecla> teclas;
     for (const auto &[c, cifras] : r.Teclas()) {
@@ -296,13 +296,16 @@ void TstDebiles::diccionario() {
 void TstDebiles::mecanografo_data() {
     QTest::addColumn<QString>("torpe");
     QTest::addColumn<double>("tasa");
-    QTest::newRow("ñ missed a quarter of the time") << QStringLiteral("ñ") << 0.25;
-    QTest::newRow("ñ mended, k worse") << QStringLiteral("k") << 0.18;
+    QTest::addColumn<QString>("lentas");
+    QTest::newRow("ñ missed a quarter of the time") << QStringLiteral("ñ") << 0.25 << QString();
+    QTest::newRow("ñ mended, k worse") << QStringLiteral("k") << 0.18 << QString();
+    QTest::newRow("k missed, two slow keys") << QStringLiteral("k") << 0.20 << QStringLiteral("ad");
 }
 
 void TstDebiles::mecanografo() {
     QFETCH(QString, torpe);
     QFETCH(double, tasa);
+    QFETCH(QString, lentas);
     const QChar c = torpe[0];
     const TConjuntoTeclas ensenadas = TeclasEnsenadas(plTecladoNormal, 1);
     static const TFuentePalabras fuente;
@@ -310,7 +313,7 @@ void TstDebiles::mecanografo() {
 
     TCurso curso;
     const auto teclas =
-        Mecanografo(curso.EjerciciosPack[plTecladoNormal][0], 3, {{c, tasa}}, 0.03, 11);
+        Mecanografo(curso.EjerciciosPack[plTecladoNormal][0], 3, {{c, tasa}}, 0.03, lentas, 11);
     const QList<TTeclaDebil> debiles = TeclasDebiles(teclas, ensenadas);
     QVERIFY(!debiles.isEmpty());
     QCOMPARE(debiles.first().Tecla, c);

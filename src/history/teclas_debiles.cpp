@@ -386,14 +386,22 @@ class TGenerador {
 
     QStringList Lineas(int ancho) {
         QStringList lineas;
-        int total = 0, conDebil = 0;
+        int total = 0, conDebil = 0, conPrimera = 0;
+        // A key far worse than the others gets half of the words to itself.
+        const bool dominante =
+            debiles.size() == 1 || debiles[0].Puntuacion >= 2 * debiles[1].Puntuacion;
         while (lineas.size() < LineasLeccionDebiles) {
             QString linea;
             for (;;) {
                 const int cabe = ancho - int(linea.size()) - (linea.isEmpty() ? 0 : 1);
                 if (cabe < 1) break;
-                const bool quiereDebil = kParteDebilDen * conDebil < kParteDebilNum * (total + 1);
-                TEleccion e = quiereDebil ? Debil(cabe) : Variada(cabe);
+                const bool quierePrimera = dominante && 2 * conPrimera < total + 1;
+                const bool quiereDebil =
+                    quierePrimera || kParteDebilDen * conDebil < kParteDebilNum * (total + 1);
+                TEleccion e = quierePrimera ? Debil(cabe, true)
+                              : quiereDebil ? Debil(cabe)
+                                            : Variada(cabe);
+                if (e.Vacia() && quierePrimera) e = Debil(cabe);
                 bool debil = quiereDebil;
                 if (e.Vacia() && !quiereDebil) {
                     e = Debil(cabe);
@@ -407,6 +415,7 @@ class TGenerador {
                 Usar(e);
                 ++total;
                 if (debil) ++conDebil;
+                if (e.Texto.contains(debiles[0].Tecla)) ++conPrimera;
                 if (!linea.isEmpty()) linea.append(u' ');
                 linea.append(e.Texto);
             }
@@ -474,9 +483,9 @@ class TGenerador {
         return {};
     }
 
-    // A word or a group for a weak key drawn by weight; the other weak keys when its words and
-    // groups are used up.
-    TEleccion Debil(int cabe) {
+    // A word or a group for a weak key drawn by weight (or for the first one); the other weak
+    // keys when its words and groups are used up.
+    TEleccion Debil(int cabe, bool soloPrimera = false) {
         if (debiles.isEmpty()) return {};
         double suma = 0;
         for (double p : pesos)
@@ -487,7 +496,8 @@ class TGenerador {
             tiro -= pesos[elegida];
             ++elegida;
         }
-        for (qsizetype j = 0; j < debiles.size(); ++j) {
+        if (soloPrimera) elegida = 0;
+        for (qsizetype j = 0; j < (soloPrimera ? 1 : debiles.size()); ++j) {
             const qsizetype k = (elegida + j) % debiles.size();
             const QList<qsizetype> &lista = palabras.Con(debiles[k].Tecla);
             const bool grupoPrimero = conGrupos[k] && azar.bounded(2) == 0;
