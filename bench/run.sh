@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELOTIP_BENCH=ON >/dev/null
 cmake --build build-release --target bench_tecla ventana_vacia ventana_etiqueta velotip \
-  bench_sonido bench_archivos bench_guardado bench_progreso
+  bench_sonido bench_archivos bench_guardado bench_progreso bench_debiles
 ./build-release/bench/bench_tecla
 echo
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
@@ -21,6 +21,8 @@ echo
 ./build-release/bench/bench_archivos
 echo
 QT_QPA_PLATFORM=offscreen ./build-release/bench/bench_progreso
+echo
+./build-release/bench/bench_debiles
 if [ "${MATAR:-1000}" -gt 0 ]; then
   echo
   python3 bench/matar_guardado.py build-release/bench/bench_guardado "${MATAR:-1000}"

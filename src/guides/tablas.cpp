@@ -222,20 +222,23 @@ QList<TMarca> CirculosDe(QChar c) {
     return lista;
 }
 
-QString DescripcionDedos(const QList<TMarca> &marcas) {
-    if (marcas.isEmpty()) return {};
+QString NombreDedo(int circulo) {
+    if (circulo < 0 || circulo >= NumCirculos) return {};
+    if (circulo == kPulgares) return QStringLiteral("pulgares");
     static constexpr const char16_t *kDedos[] = {u"meñique", u"anular", u"corazón", u"índice",
                                                  u"pulgar"};
+    // The right-hand picture of the keypad pack holds only right fingers.
+    const bool izquierdo = circulo < kPulgares;
+    return QString::fromUtf16(kDedos[int(kCirculos[circulo].dedo)]) +
+           (izquierdo ? QStringLiteral(" izquierdo") : QStringLiteral(" derecho"));
+}
+
+QString DescripcionDedos(const QList<TMarca> &marcas) {
+    if (marcas.isEmpty()) return {};
     QStringList partes;
     for (const TMarca &m : marcas) {
         const TDatosCirculo &circulo = kCirculos[m.Circulo];
-        QString dedo;
-        if (m.Circulo == kPulgares)
-            dedo = QStringLiteral("pulgares");
-        else
-            dedo =
-                QString::fromUtf16(kDedos[int(circulo.dedo)]) +
-                (m.Circulo < kPulgares ? QStringLiteral(" izquierdo") : QStringLiteral(" derecho"));
+        QString dedo = NombreDedo(m.Circulo);
         if (circulo.Numerico) dedo += QStringLiteral(" en el teclado numérico");
         QString tecla = m.Texto;
         if (tecla == QLatin1String("sp"))

@@ -83,6 +83,10 @@ struct TMarca {
 // thumbs, written "Gr", for a character typed with AltGr.
 QList<TMarca> CirculosDe(QChar c);
 
+// The finger of a circle as a learner reads it: "corazón derecho", "meñique izquierdo",
+// "pulgares" for the circle between the thumbs.
+QString NombreDedo(int circulo);
+
 // What a screen reader says of the hands for these circles: "Dedos marcados: " and, for each
 // circle, the finger and what it presses: "índice izquierdo (f)", "pulgares (espacio)",
 // "meñique derecho (mayúsculas)". Empty when there is no circle.
