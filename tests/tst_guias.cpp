@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +64,56 @@ QStringList CirculosMostrados(const TfManos &m) {
     return mostrados;
 }
 
+// Counts the paints each watched widget receives.
+class ContadorPintadas : public QObject {
+  public:
+    QHash<QObject *, int> pintadas;
+    template <class W> void Vigilar(const QList<W *> &widgets) {
+        for (W *w : widgets)
+            w->installEventFilter(this);
+    }
+    // The widgets painted since the last call; pending paints are done first.
+    int Pintadas() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        int total = 0;
+        for (int n : std::as_const(pintadas))
+            total += n;
+        pintadas.clear();
+        return total;
+    }
+
+  protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Paint) ++pintadas[o];
+        return false;
+    }
+};
+
+// The panel with the picture under it alone: its colour, then the picture drawn in `lugar`.
+QImage PanelConDibujo(QSize panel, const QString &recurso, const QRect &lugar) {
+    QImage imagen(panel, QImage::Format_RGB32);
+    imagen.fill(ColorPanelGuia);
+    QPainter p(&imagen);
+    p.setClipRect(lugar);
+    QSvgRenderer(recurso).render(&p, QRectF(lugar));
+    return imagen;
+}
+
+// Whether two pictures of the same size differ by no more than antialiasing does when the same
+// picture is drawn at another offset: 2 levels of any channel.
+bool CasiIguales(const QImage &a, const QImage &b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 2 || qAbs(qGreen(p) - qGreen(q)) > 2 ||
+                qAbs(qBlue(p) - qBlue(q)) > 2)
+                return false;
+        }
+    return true;
+}
+
 std::unique_ptr<TVentanaGuia> CrearGuia(const QString &cual) {
     if (cual == QLatin1String("teclado")) return std::make_unique<TFTeclado>();
     return std::make_unique<TfManos>();
@@ -85,12 +137,15 @@ class TestGuias : public QObject {
     void rotulos_data();
     void rotulos();
     void modoNumerico();
+    void soloSePintaLoQueCambia_data();
+    void soloSePintaLoQueCambia();
 
     void circulos_data();
     void circulos();
     void circulosSinColores();
     void circulosSobreLosDedos();
     void modoManoDerecha();
+    void dibujoDeLasManos();
     void textosDelCurso_data();
     void textosDelCurso();
 
@@ -232,6 +287,48 @@ void TestGuias::plateadoAlMostrar() {
     QCOMPARE(TeclasIluminadas(t), QStringList{"Shapeq"});
 }
 
+void TestGuias::soloSePintaLoQueCambia_data() {
+    QTest::addColumn<QString>("cual");
+    QTest::addColumn<QChar>("caracter");
+    QTest::newRow("teclado, a") << "teclado" << QChar(u'a');
+    QTest::newRow("teclado, Ú") << "teclado" << QChar(u'Ú');
+    QTest::newRow("manos, a") << "manos" << QChar(u'a');
+    QTest::newRow("manos, Ú") << "manos" << QChar(u'Ú');
+}
+
+// Showing the same character again changes nothing on screen, so no key or circle is painted
+// again; another character repaints some.
+void TestGuias::soloSePintaLoQueCambia() {
+    QFETCH(QString, cual);
+    QFETCH(QChar, caracter);
+    const std::unique_ptr<TVentanaGuia> guia = CrearGuia(cual);
+    auto *teclado = qobject_cast<TFTeclado *>(guia.get());
+    auto *manos = qobject_cast<TfManos *>(guia.get());
+    const auto mostrar = [&](QChar c) {
+        if (teclado)
+            teclado->IluminarTecla(c, true);
+        else
+            manos->MarcarDedo(c, true);
+    };
+    if (teclado) teclado->OpcionColores = [] { return true; };
+    guia->show();
+    QVERIFY(QTest::qWaitForWindowExposed(guia.get()));
+    ContadorPintadas contador;
+    contador.Vigilar(guia->findChildren<TFigura *>());
+    mostrar(caracter);
+    QVERIFY(contador.Pintadas() > 0);
+    mostrar(caracter);
+    QCOMPARE(contador.Pintadas(), 0);
+    if (teclado) {
+        // The lit phase of the blink over a lit key.
+        teclado->Timer1Timer();
+        QCOMPARE(teclado->ColorTecla(TeclasDe(caracter).first()), ColorResaltado);
+        QCOMPARE(contador.Pintadas(), 0);
+    }
+    mostrar(u'k');
+    QVERIFY(contador.Pintadas() > 0);
+}
+
 void TestGuias::enterEsUnaSolaTecla() {
     TFTeclado t;
     t.IluminarTecla(QChar(13), true);
@@ -359,6 +456,32 @@ void TestGuias::circulos() {
         if (!m.CirculoVisible(i)) QVERIFY(m.TextoEtiqueta(i).isEmpty());
     QCOMPARE(m.accessibleDescription(),
              lectura.isEmpty() ? QString() : QStringLiteral("Dedos marcados: ") + lectura);
+}
+
+// The hands picture shows over the panel's colour as the picture drawn there directly, also after
+// it changes size.
+void TestGuias::dibujoDeLasManos() {
+    TfManos m;
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    const QRect lugar(14, 21, 389, 177);
+    const auto pantalla = [&] {
+        return m.PanelManos->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QImage esperada =
+        PanelConDibujo(m.PanelManos->size(), QStringLiteral(":/pictures/manos.svg"), lugar);
+    QVERIFY(CasiIguales(pantalla(), esperada));
+    // Marking and clearing a finger leaves the picture as it was.
+    m.MarcarDedo(u'a', true);
+    m.MarcarDedo(QChar(), true);
+    QVERIFY(CasiIguales(pantalla(), esperada));
+
+    auto *dibujo = m.PanelManos->findChild<TDibujo *>();
+    QVERIFY(dibujo);
+    dibujo->setGeometry(lugar.adjusted(20, 10, -40, -30));
+    esperada = PanelConDibujo(m.PanelManos->size(), QStringLiteral(":/pictures/manos.svg"),
+                              lugar.adjusted(20, 10, -40, -30));
+    QVERIFY(CasiIguales(pantalla(), esperada));
 }
 
 void TestGuias::circulosSinColores() {

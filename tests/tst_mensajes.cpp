@@ -3,6 +3,7 @@
 
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
+#include "ui/paneles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -110,6 +111,8 @@ class TstMensajes : public QObject {
 
     void marcoAlPasar_data();
     void marcoAlPasar();
+    void formaPorPartes_data();
+    void formaPorPartes();
 
     void mensajeTeclas_data();
     void mensajeTeclas();
@@ -360,6 +363,31 @@ void TstMensajes::alMostrarse() {
     QCOMPARE(d->pos(),
              QPoint((pantalla.width() - d->width()) / 2, (pantalla.height() - d->height()) / 2));
     if (pregunta) QCOMPARE(d->focusWidget(), d->btnYes);
+}
+
+void TstMensajes::formaPorPartes_data() {
+    QTest::addColumn<QRect>("zona");
+    QTest::newRow("dentro") << QRect(40, 30, 100, 40);
+    QTest::newRow("banda entre esquinas") << QRect(4, 17, 292, 86);
+    QTest::newRow("borde izquierdo") << QRect(1, 40, 30, 20);
+    QTest::newRow("borde de arriba") << QRect(60, 2, 50, 10);
+    QTest::newRow("esquina") << QRect(5, 5, 12, 12);
+    QTest::newRow("entera") << QRect(0, 0, 300, 120);
+}
+
+// A rounded panel painted in part shows in that part what it shows painted whole.
+void TstMensajes::formaPorPartes() {
+    QFETCH(QRect, zona);
+    TShape forma(nullptr, QColor(0xF7, 0xEF, 0xDE));
+    forma.resize(300, 120);
+    QImage entera(forma.size(), QImage::Format_RGB32);
+    entera.fill(Qt::darkGreen);
+    forma.render(&entera, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(entera.pixelColor(150, 60), QColor(0xF7, 0xEF, 0xDE));
+    QImage parte(forma.size(), QImage::Format_RGB32);
+    parte.fill(Qt::darkGreen);
+    forma.render(&parte, zona.topLeft(), QRegion(zona), QWidget::DrawChildren);
+    QCOMPARE(parte.copy(zona), entera.copy(zona));
 }
 
 void TstMensajes::marcoAlPasar_data() {

@@ -136,6 +136,7 @@ class TstPractica : public QObject {
     void pintarEscrito();
     void escritoSigueALaFila_data();
     void escritoSigueALaFila();
+    void escritoTrasOtrasFilas();
 };
 
 void TstPractica::dividirEnLineas_data() {
@@ -841,6 +842,46 @@ void TstPractica::restaurarPosicion() {
     b.Teclear(teclas);
     QCOMPARE(b.estado.NErrores, 0);
     QCOMPARE(b.estado.NAciertos, antes + int(teclas.size()));
+}
+
+// Rows drawn one after another (growing, shrinking, another text, another font) each come out as
+// the row drawn with the prefix widths measured afresh.
+void TstPractica::escritoTrasOtrasFilas() {
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPixelSize(37);
+    mono.setBold(true);
+    QFont proporcional(QStringLiteral("DejaVu Sans"));
+    proporcional.setPixelSize(23);
+    const auto escrito = [](const QString &letras) {
+        QString e;
+        for (QChar c : letras)
+            e += QString(u'b') + c;
+        return e;
+    };
+    const struct {
+        QString letras;
+        QFont fuente;
+    } filas[] = {{"Ta", proporcional},      {"TaVo", proporcional},   {"TaVoWa yo", proporcional},
+                 {"Ta", proporcional},      {"AVATAR", proporcional}, {"AVATAR", mono},
+                 {"AVATARES", proporcional}};
+    for (const auto &f : filas) {
+        const QFontMetrics fm(f.fuente);
+        QImage imagen(400, fm.height(), QImage::Format_RGB32),
+            esperada(imagen.size(), QImage::Format_RGB32);
+        imagen.fill(Qt::black);
+        esperada.fill(Qt::black);
+        {
+            QPainter p(&imagen);
+            PintarEscrito(p, imagen.rect(), escrito(f.letras), f.fuente);
+        }
+        {
+            QPainter p(&esperada);
+            PintarEscrito(p, esperada.rect(), escrito(f.letras), f.fuente,
+                          [&fm](QStringView t) { return fm.horizontalAdvance(t.toString()); });
+        }
+        QVERIFY2(imagen == esperada, qPrintable(f.letras));
+    }
 }
 
 QTEST_MAIN(TstPractica)

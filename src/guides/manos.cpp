@@ -70,6 +70,7 @@ TfManos::TfManos(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Manos"), 
 
 void TfManos::PonerEtiqueta(int i, const QString &texto) {
     QLabel *etiqueta = Etiquetas[i];
+    if (etiqueta->text() == texto) return;
     etiqueta->setText(texto);
     if (Circulos()[i].dedo != Dedo::Menique)
         etiqueta->resize(etiqueta->fontMetrics().horizontalAdvance(texto),
@@ -86,11 +87,16 @@ void TfManos::ColorearDedos(bool colorines) {
 
 void TfManos::MarcarDedo(QChar c, bool colorines) {
     PanelManos->show();
-    ColorearDedos(colorines);
     const QList<TMarca> marcas = CirculosDe(c);
-    for (const TMarca &m : marcas) {
-        Figuras[m.Circulo]->show();
-        PonerEtiqueta(m.Circulo, m.Texto);
+    // Each circle and label goes straight to its final state, so that a finger marked again
+    // for the next key is not painted again.
+    std::array<const TMarca *, NumCirculos> marca{};
+    for (const TMarca &m : marcas)
+        marca[m.Circulo] = &m;
+    for (int i = 0; i < NumCirculos; ++i) {
+        Figuras[i]->PonerBrush(colorines ? ColorDedo(Circulos()[i].dedo) : ColorTeclaNormal);
+        Figuras[i]->setVisible(marca[i] != nullptr);
+        PonerEtiqueta(i, marca[i] ? marca[i]->Texto : QString());
     }
     // What a screen reader says of the hands: the fingers marked for the next key.
     setAccessibleDescription(DescripcionDedos(marcas));

@@ -175,11 +175,16 @@ QList<int> TeclasDe(QChar c) {
     for (int i = 0; i < NumTeclas; ++i)
         if (Contiene(kTeclas[i].Caracteres, c)) lit.append(i);
     // Enter is one key made of two shapes.
-    if (c == QChar(13)) lit.append(IndiceTecla("Shapeintro2"));
-    if (Contiene(kConMayDerecha, c)) lit.append(IndiceTecla("Shapemayder"));
-    if (Contiene(kConMayIzquierda, c)) lit.append(IndiceTecla("Shapemayizq"));
-    if (Contiene(kAcentuadas, c)) lit.append(IndiceTecla("Shapedieresis"));
-    if (Contiene(kConAltGr, c)) lit.append(IndiceTecla("Shapealtder"));
+    static const int intro2 = IndiceTecla("Shapeintro2");
+    static const int mayDerecha = IndiceTecla("Shapemayder");
+    static const int mayIzquierda = IndiceTecla("Shapemayizq");
+    static const int dieresis = IndiceTecla("Shapedieresis");
+    static const int altGr = IndiceTecla("Shapealtder");
+    if (c == QChar(13)) lit.append(intro2);
+    if (Contiene(kConMayDerecha, c)) lit.append(mayDerecha);
+    if (Contiene(kConMayIzquierda, c)) lit.append(mayIzquierda);
+    if (Contiene(kAcentuadas, c)) lit.append(dieresis);
+    if (Contiene(kConAltGr, c)) lit.append(altGr);
     std::sort(lit.begin(), lit.end());
     lit.erase(std::unique(lit.begin(), lit.end()), lit.end());
     return lit;

@@ -82,8 +82,10 @@ QColor TFTeclado::ColorParche() const {
 }
 
 void TFTeclado::PonerColor(int i, const QColor &color) {
+    if (Formas[i]->Brush() == color) return;
     Formas[i]->PonerBrush(color);
-    if (i == IndiceTecla("Shapeintro1")) {
+    static const int intro = IndiceTecla("Shapeintro1");
+    if (i == intro) {
         QPalette p = LabelIntrotapar->palette();
         p.setColor(QPalette::Window, color);
         LabelIntrotapar->setPalette(p);
@@ -95,9 +97,13 @@ void TFTeclado::ColorearTodas(const QColor &color) {
         PonerColor(i, color);
 }
 
+QColor TFTeclado::ColorPropio(int i, bool colorines) {
+    return colorines ? ColorDedo(Teclas()[i].dedo) : ColorTeclaNormal;
+}
+
 void TFTeclado::ColorearTeclas(bool colorines) {
     for (int i = 0; i < NumTeclas; ++i)
-        PonerColor(i, colorines ? ColorDedo(Teclas()[i].dedo) : ColorTeclaNormal);
+        PonerColor(i, ColorPropio(i, colorines));
 }
 
 void TFTeclado::IluminarTecla(QChar c, bool colorines) {
@@ -106,7 +112,6 @@ void TFTeclado::IluminarTecla(QChar c, bool colorines) {
         setAccessibleDescription(c.isNull() ? QString()
                                             : QStringLiteral("Siguiente tecla: ") + NombreTecla(c));
     ultimosColores = colorines;
-    ColorearTeclas(colorines);
 
     if (c.isNull()) {
         Timer1.stop();
@@ -115,8 +120,13 @@ void TFTeclado::IluminarTecla(QChar c, bool colorines) {
         if (!Timer1.isActive()) Timer1.start();
     }
 
+    // Each key gets its final colour at once, so that only the keys whose colour changes are
+    // painted again.
+    std::array<bool, NumTeclas> resaltada{};
     for (int i : TeclasDe(c))
-        PonerColor(i, ColorResaltado);
+        resaltada[i] = true;
+    for (int i = 0; i < NumTeclas; ++i)
+        PonerColor(i, resaltada[i] ? ColorResaltado : ColorPropio(i, colorines));
 }
 
 void TFTeclado::Timer1Timer() {

@@ -54,6 +54,8 @@ class TFTeclado : public TVentanaGuia {
   private:
     void ColorearTodas(const QColor &color);
     void PonerColor(int i, const QColor &color);
+    // The colour of key i when it is not lit.
+    static QColor ColorPropio(int i, bool colorines);
 
     QList<TFigura *> Formas;
     QList<QLabel *> Rotulos;

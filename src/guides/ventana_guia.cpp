@@ -10,8 +10,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace velotip {
 
@@ -73,11 +75,35 @@ void TFigura::mousePressEvent(QMouseEvent *e) {
 // ---------------------------------------------------------------------------
 
 TDibujo::TDibujo(QWidget *padre, const QString &recurso)
-    : QWidget(padre), svg(new QSvgRenderer(recurso, this)) {}
+    : QWidget(padre), svg(new QSvgRenderer(recurso, this)) {
+    // The kept picture covers the whole widget, background included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
-void TDibujo::paintEvent(QPaintEvent *) {
+QColor TDibujo::Fondo() const {
+    const QWidget *w = parentWidget();
+    while (w && !w->autoFillBackground() && !w->isWindow())
+        w = w->parentWidget();
+    return w ? w->palette().color(w->backgroundRole()) : palette().color(QPalette::Window);
+}
+
+void TDibujo::paintEvent(QPaintEvent *e) {
+    const qreal escala = devicePixelRatioF();
+    const QSize pixeles(qCeil(width() * escala), qCeil(height() * escala));
+    const QColor fondo = Fondo();
+    if (imagen.size() != pixeles || imagen.devicePixelRatio() != escala || fondoImagen != fondo) {
+        imagen = QPixmap(pixeles);
+        imagen.setDevicePixelRatio(escala);
+        imagen.fill(fondo);
+        QPainter lienzo(&imagen);
+        svg->render(&lienzo, QRectF(rect()));
+        fondoImagen = fondo;
+    }
     QPainter p(this);
-    svg->render(&p, QRectF(rect()));
+    const QRect zona = e->rect();
+    p.drawPixmap(zona, imagen,
+                 QRectF(zona.x() * escala, zona.y() * escala, zona.width() * escala,
+                        zona.height() * escala));
 }
 
 void TDibujo::mousePressEvent(QMouseEvent *e) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -52,18 +53,24 @@ class TFigura : public QWidget {
     QColor relleno = Qt::white;
 };
 
-// A vector picture drawn at the size of the widget.
+// A vector picture drawn at the size of the widget, over the background of the panel that holds
+// it. The picture is rendered once per size, pixel ratio and background and kept, so that shapes
+// changing over it cost a copy of the area they cover.
 class TDibujo : public QWidget {
     Q_OBJECT
   public:
     TDibujo(QWidget *padre, const QString &recurso);
 
   protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
 
   private:
+    QColor Fondo() const;
+
     QSvgRenderer *svg;
+    QPixmap imagen;
+    QColor fondoImagen;
 };
 
 // The "x" of the caption strip: reports a click released inside it. A screen reader reads it

@@ -1,6 +1,7 @@
 #include "practice/escrito.h"
 
 #include <QFontMetrics>
+#include <QList>
 #include <QPainter>
 
 namespace velotip {
@@ -13,25 +14,53 @@ QString LetrasEscritas(const QString &escrito) {
     return letras;
 }
 
+namespace {
+
+// The prefix widths of the last row drawn. The typed row only grows by a character at a time, so
+// each paint measures just the prefixes it has not seen.
+struct TAnchosPrefijos {
+    QFont fuente;
+    QString letras;
+    QList<int> anchos; // anchos[n]: width of the first n + 1 characters
+
+    const QList<int> &De(const QString &nuevas, const QFont &f) {
+        if (!(f == fuente) || !nuevas.startsWith(letras)) {
+            fuente = f;
+            letras.clear();
+            anchos.clear();
+        }
+        if (nuevas.size() != letras.size()) {
+            const QFontMetrics fm(fuente);
+            for (qsizetype n = letras.size(); n < nuevas.size(); ++n)
+                anchos.append(fm.horizontalAdvance(nuevas.left(n + 1)));
+            letras = nuevas;
+        }
+        return anchos;
+    }
+};
+
+} // namespace
+
 void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente,
                    const TMedirTexto &medir) {
     QRect zona = visible.adjusted(1, 0, -1, 0);
     p.fillRect(zona, Qt::white);
     p.setFont(fuente);
     const QFontMetrics fm(fuente);
-    const auto ancho = [&](QStringView t) {
-        return medir ? medir(t) : fm.horizontalAdvance(t.toString());
-    };
     // Rounding each character's width on its own would let the row drift from the row to copy
     // (half a character over a long line); the width of the whole prefix does not.
     const QString letras = LetrasEscritas(escrito);
+    static TAnchosPrefijos medidos;
+    const QList<int> *anchos = medir ? nullptr : &medidos.De(letras, fuente);
+    const auto ancho = [&](qsizetype n) {
+        return anchos ? (*anchos)[n - 1] : medir(QStringView(letras).left(n));
+    };
     int x = 2;
     for (qsizetype n = 0; n < letras.size(); ++n) {
+        const int siguiente = 2 + ancho(n + 1);
         p.setPen(escrito[2 * n] == u'm' ? ColorRojo : ColorMarino);
-        const QString letra(letras[n]);
-        const int siguiente = 2 + ancho(QStringView(letras).left(n + 1));
         p.fillRect(QRect(x, 0, siguiente - x, fm.height()), Qt::white);
-        p.drawText(x, fm.ascent(), letra);
+        p.drawText(x, fm.ascent(), QString(letras[n]));
         x = siguiente;
     }
 }

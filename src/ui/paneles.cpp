@@ -1,11 +1,33 @@
 #include "ui/paneles.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace velotip {
 
-void TShape::paintEvent(QPaintEvent *) {
+namespace {
+// Distance from the edge beyond which the outline (2 px wide, 1 px in) leaves no trace.
+constexpr int kBordeLleno = 4;
+// Distance from the edge beyond which the corners (14 px round, 1 px in) leave no trace.
+constexpr int kEsquinaLlena = 17;
+} // namespace
+
+void TShape::paintEvent(QPaintEvent *e) {
     QPainter p(this);
+    // Away from the outline and the rounded corners the shape is its fill alone: a change under
+    // a child costs a fill of the changed area.
+    const QRect entreEsquinasH =
+        rect().adjusted(kBordeLleno, kEsquinaLlena, -kBordeLleno, -kEsquinaLlena);
+    const QRect entreEsquinasV =
+        rect().adjusted(kEsquinaLlena, kBordeLleno, -kEsquinaLlena, -kBordeLleno);
+    bool soloRelleno = true;
+    for (const QRect &r : e->region())
+        if (!entreEsquinasH.contains(r) && !entreEsquinasV.contains(r)) soloRelleno = false;
+    if (soloRelleno) {
+        for (const QRect &r : e->region())
+            p.fillRect(r, Relleno);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ColorMarino, 2));
     p.setBrush(Relleno);
