@@ -137,6 +137,8 @@ class TstPractica : public QObject {
     void escritoSigueALaFila_data();
     void escritoSigueALaFila();
     void escritoTrasOtrasFilas();
+    void escritoPorPartes_data();
+    void escritoPorPartes();
 };
 
 void TstPractica::dividirEnLineas_data() {
@@ -882,6 +884,56 @@ void TstPractica::escritoTrasOtrasFilas() {
         }
         QVERIFY2(imagen == esperada, qPrintable(f.letras));
     }
+}
+
+// A row painted again only where ZonaEscritoNueva says, after the row before it, comes out as the
+// whole row painted at once.
+void TstPractica::escritoPorPartes_data() {
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("ahora");
+    QTest::addColumn<bool>("proporcional");
+    QTest::newRow("una letra más") << "basbdbf"
+                                   << "basbdbfbj" << false;
+    QTest::newRow("la primera") << ""
+                                << "ba" << false;
+    QTest::newRow("con pares que se ajustan") << "bTbabV"
+                                              << "bTbabVbo" << true;
+    QTest::newRow("fallo de examen en rojo") << "bebnb "
+                                             << "bebnb mx" << true;
+    QTest::newRow("dos de golpe") << "bAbV"
+                                  << "bAbVbAbW" << true;
+    QTest::newRow("otra fila") << "bhbobl"
+                               << "bmbabr" << true;
+    QTest::newRow("fila vaciada") << "bhbobl"
+                                  << "" << false;
+}
+
+void TstPractica::escritoPorPartes() {
+    QFETCH(QString, antes);
+    QFETCH(QString, ahora);
+    QFETCH(bool, proporcional);
+    QFont fuente(proporcional ? QStringLiteral("DejaVu Sans") : QStringLiteral("Courier New"));
+    fuente.setPixelSize(proporcional ? 31 : 37);
+    fuente.setItalic(proporcional); // glyphs that reach past their cells
+    const QSize tam(500, QFontMetrics(fuente).height());
+    QImage entera(tam, QImage::Format_RGB32), porPartes(tam, QImage::Format_RGB32);
+    entera.fill(Qt::black);
+    porPartes.fill(Qt::black);
+    {
+        QPainter p(&entera);
+        PintarEscrito(p, entera.rect(), ahora, fuente);
+    }
+    {
+        QPainter p(&porPartes);
+        PintarEscrito(p, porPartes.rect(), antes, fuente);
+    }
+    {
+        const QRect zona = ZonaEscritoNueva(antes, ahora, fuente, tam);
+        QPainter p(&porPartes);
+        p.setClipRect(zona); // as a widget's painter is clipped to the area to repaint
+        PintarEscrito(p, porPartes.rect(), ahora, fuente, {}, zona);
+    }
+    QVERIFY(entera == porPartes);
 }
 
 QTEST_MAIN(TstPractica)

@@ -4,13 +4,24 @@
 #include "practice/escrito.h"
 #include "ui/fuentes.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace velotip {
 
-void TPBEscrito::paintEvent(QPaintEvent *) {
+void TPBEscrito::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    velotip::PintarEscrito(p, rect(), estado.Escrito, fuente);
+    velotip::PintarEscrito(p, rect(), estado.Escrito, fuente, {}, e->rect());
+}
+
+void TPBEscrito::Actualizar() {
+    // The characters already drawn stay where they are: a key that adds one repaints from there.
+    if (fuente == fuentePedida)
+        update(ZonaEscritoNueva(pedido, estado.Escrito, fuente, size()));
+    else
+        update();
+    pedido = estado.Escrito;
+    fuentePedida = fuente;
 }
 
 TFilasPractica::TFilasPractica(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)

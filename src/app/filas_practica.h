@@ -15,12 +15,18 @@ class TPBEscrito : public QWidget {
     TPBEscrito(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
         : QWidget(padre), estado(estado), fuente(fuente) {}
 
+    // Asks for the row to be painted again after a change: when characters were only added, just
+    // the part from the last character drawn on.
+    void Actualizar();
+
   protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
 
   private:
     const TEstadoPractica &estado;
     const QFont &fuente;
+    QString pedido; // the typed row at the last request
+    QFont fuentePedida;
 };
 
 // The practice rows: the row to copy with the arrow under the place to type, the typed row,

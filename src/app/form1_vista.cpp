@@ -32,7 +32,7 @@ void TForm1::LimpiarEscrito() {
 }
 
 void TForm1::PintarEscrito() {
-    PBEscrito->update();
+    PBEscrito->Actualizar();
     // The typed row is painted: a screen reader reads what was typed from its description.
     PBEscrito->setAccessibleDescription(LetrasEscritas(Estado.Escrito));
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace velotip {
 
 QString LetrasEscritas(const QString &escrito) {
@@ -42,8 +44,9 @@ struct TAnchosPrefijos {
 } // namespace
 
 void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente,
-                   const TMedirTexto &medir) {
+                   const TMedirTexto &medir, const QRect &recorte) {
     QRect zona = visible.adjusted(1, 0, -1, 0);
+    if (!recorte.isEmpty()) zona &= recorte;
     p.fillRect(zona, Qt::white);
     p.setFont(fuente);
     const QFontMetrics fm(fuente);
@@ -55,14 +58,29 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
     const auto ancho = [&](qsizetype n) {
         return anchos ? (*anchos)[n - 1] : medir(QStringView(letras).left(n));
     };
+    // A glyph may reach a little past its cell: a character is drawn when its cell ends less than
+    // a line's height before the area painted.
+    const int desde = zona.left() - fm.height();
     int x = 2;
     for (qsizetype n = 0; n < letras.size(); ++n) {
         const int siguiente = 2 + ancho(n + 1);
+        if (siguiente < desde) {
+            x = siguiente;
+            continue;
+        }
         p.setPen(escrito[2 * n] == u'm' ? ColorRojo : ColorMarino);
         p.fillRect(QRect(x, 0, siguiente - x, fm.height()), Qt::white);
         p.drawText(x, fm.ascent(), QString(letras[n]));
         x = siguiente;
     }
+}
+
+QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam) {
+    const QRect todo(QPoint(0, 0), tam);
+    if (antes.isEmpty() || ahora.size() <= antes.size() || !ahora.startsWith(antes)) return todo;
+    const QFontMetrics fm(fuente);
+    const int desde = std::max(0, 2 + fm.horizontalAdvance(LetrasEscritas(antes)) - fm.height());
+    return QRect(desde, 0, tam.width() - desde, tam.height());
 }
 
 } // namespace velotip

@@ -19,8 +19,14 @@ QString LetrasEscritas(const QString &escrito);
 // character from x = 2 on a white background. Each character starts at the measured width of the
 // characters before it (by default in `fuente`, as the arrow and the row to copy are measured), so
 // the row keeps in step with the row to copy even when a character is not a whole number of pixels
-// wide.
+// wide. Only what lies in `recorte` (all of `visible` when it is empty) is painted: characters
+// wholly to its left are passed over.
 void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente,
-                   const TMedirTexto &medir = {});
+                   const TMedirTexto &medir = {}, const QRect &recorte = {});
+
+// What of a typed row of size `tam` must be painted again when its characters go from `antes` to
+// `ahora` (markers included): when characters were only added, the part from the end of the last
+// character drawn on (less a line's height, for glyphs that reach past their cell); otherwise all.
+QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam);
 
 } // namespace velotip
