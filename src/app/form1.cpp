@@ -26,7 +26,8 @@
 
 namespace velotip {
 
-TForm1::TForm1(QWidget *padre) : QWidget(padre) {
+TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
+    : QWidget(padre), Ajustes(std::move(ajustes)) {
     setObjectName(QStringLiteral("Form1"));
     // No system caption: the title strip is the window's own; edges still resize it.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -40,9 +41,14 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     resize(783, 532);
 
     Opciones.Fijar(&TOpcionesPractica::Fuente, Fuente(QStringLiteral("Courier New"), 37, true));
+    // The options the learner left last time, before the controls and the menu are built
+    // from them and before the first lesson is laid out with them.
+    if (Ajustes) recordados = Ajustes->Restaurar(Opciones);
 
     CrearControles();
     CrearMenu();
+    LabelSiguiente->setVisible(Opciones->VerLineaSiguiente);
+    AplicarColorLineas();
 
     // FormCreate
     setWindowTitle(QStringLiteral("Curso de mecanografía Velotip ") + VersionPrograma());
@@ -123,11 +129,12 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     });
     ColocarPaneles();
 
-    velotip::SonarRecurso(QStringLiteral("ACIERTO"));
-    velotip::SonarRecurso(QStringLiteral("FALLO"));
+    SonarRecurso(QStringLiteral("ACIERTO"));
+    SonarRecurso(QStringLiteral("FALLO"));
     CrearMenuLecciones();
     CrearMenuExamenes();
     CargarLeccion(0);
+    if (Ajustes) Ajustes->Seguir(Opciones);
 
     // Placed before it is first shown, so the window system puts it there from the start.
     if (QScreen *pantalla = QGuiApplication::primaryScreen()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ajustes.h"
 #include "app/filas_practica.h"
 #include "app/menu_ventana.h"
 #include "app/panel_resultados.h"
@@ -42,7 +43,9 @@ struct TDatosUsuario;
 class TForm1 : public QWidget, public TVistaPractica {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget *padre = nullptr);
+    // With `ajustes`, the options left by the last run are restored before anything reads
+    // them, and every change is written there; without, the window starts from the defaults.
+    explicit TForm1(QWidget *padre = nullptr, std::unique_ptr<TAjustes> ajustes = nullptr);
     ~TForm1() override;
 
     TEstadoPractica Estado;
@@ -50,6 +53,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     TAlmacenOpciones Opciones;
     TCurso Curso;
     TMotorPractica Motor{Estado, Opciones.Valores(), *this};
+    // Where the options are kept between runs; none in most tests.
+    std::unique_ptr<TAjustes> Ajustes;
 
     // Controls, named as the program's windows name them.
     TTiraTitulo *PanelTitulo;
@@ -172,6 +177,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     void mnuJuegoEscurridizaClick();
     void mnuComprobarActualizacionesClick();
     void mnuDescargarLeccionesExtraClick();
+    // Gives the row to copy the colour the options hold.
+    void AplicarColorLineas();
     // Exchanges the colours of an engraved pair (the grey copy on top, the white one under it).
     static void CambiarColores(QLabel *arriba, QLabel *abajo);
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
@@ -233,6 +240,7 @@ class TForm1 : public QWidget, public TVistaPractica {
 
     int alturaLineas = 204;
     bool primeraVez = true;
+    TAjustesLeidos recordados; // what the last run left, for the guides at first showing
     QList<QPointer<QWidget>> guiasOcultas; // guides hidden while this window is minimised
 };
 

@@ -44,12 +44,16 @@ void TForm1::mnuTipoLetraClick() {
     TDialogoFuentes DialogoFuentes(FuenteLineas, ColorLineas, this);
     if (ElegirFuente ? ElegirFuente(DialogoFuentes) : DialogoFuentes.exec() == QDialog::Accepted) {
         Opciones.Fijar(&TOpcionesPractica::ColorLineas, DialogoFuentes.Color());
-        QPalette p = LabelACopiar->palette();
-        p.setColor(QPalette::WindowText, ColorLineas);
-        LabelACopiar->setPalette(p);
+        AplicarColorLineas();
         AplicarFuenteLineas(DialogoFuentes.Fuente());
     }
     if (corria) TimerPPM.start();
+}
+
+void TForm1::AplicarColorLineas() {
+    QPalette p = LabelACopiar->palette();
+    p.setColor(QPalette::WindowText, ColorLineas);
+    LabelACopiar->setPalette(p);
 }
 
 void TForm1::EjecutarModal(const std::function<void()> &mostrar) {

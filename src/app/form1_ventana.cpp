@@ -30,9 +30,10 @@ void TForm1::showEvent(QShowEvent *e) {
     setFocus(Qt::ActiveWindowFocusReason);
     const int anchoPantalla = screen() ? screen()->geometry().width() : 0;
     if (anchoPantalla > 800) {
-        // Both options are off at start: these open the keyboard and the hands under the window.
-        mnuTeclado->trigger();
-        mnuManos->trigger();
+        // Both options are off at start: these open the keyboard and the hands under the window,
+        // each unless the learner closed it in the last run.
+        if (recordados.AbrirTeclado) mnuTeclado->trigger();
+        if (recordados.AbrirManos) mnuManos->trigger();
         FTeclado->Colocar(frameGeometry()); // now that the hands are there to centre both
     } else {
         QTimer::singleShot(0, this, [] {
@@ -53,6 +54,8 @@ void TForm1::closeEvent(QCloseEvent *e) {
         return;
     }
     e->accept();
+    // What closes with the program (the guides among them) is not the learner's choice.
+    if (Ajustes) Ajustes->Dejar();
     TimerPPM.stop();
     if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
 }

@@ -1,3 +1,4 @@
+#include "app/ajustes.h"
 #include "app/form1.h"
 #include "app/splash.h"
 #include "app/traducciones.h"
@@ -37,8 +38,10 @@ int main(int argc, char *argv[]) {
     // at once; the windows (the main one with lesson 1 loaded first) are all ready long before
     // the bar has crossed its track and the main window is shown.
     std::unique_ptr<velotip::TForm1> form1;
+    auto ajustes = velotip::TAjustes::PorDefecto();
     {
         velotip::TFSplash splash;
+        splash.ConSonido = ajustes->ConSonido();
         splash.show();
         QElapsedTimer espera;
         espera.start();
@@ -49,7 +52,7 @@ int main(int argc, char *argv[]) {
         // The splash has no caption or task bar entry: the icon, drawn at several sizes for
         // the window manager, is only needed by the windows built from here on.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icono.svg")));
-        form1 = std::make_unique<velotip::TForm1>();
+        form1 = std::make_unique<velotip::TForm1>(nullptr, std::move(ajustes));
         splash.exec();
     }
     form1->show();

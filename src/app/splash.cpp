@@ -76,7 +76,7 @@ void TFSplash::TimerBarraTimer() {
     ImgProgresoInt->move(ImgProgresoInt->x() + PanelProgreso->width() / 6, ImgProgresoInt->y());
     if (ImgProgresoInt->x() + ImgProgresoInt->width() < PanelProgreso->width()) {
         ++Clics;
-        SonarRecurso(QStringLiteral("ACIERTO"));
+        if (ConSonido) SonarRecurso(QStringLiteral("ACIERTO"));
     } else {
         TimerBarra.stop();
         accept();

@@ -18,7 +18,8 @@ class TFSplash : public QDialog {
     QWidget *PanelProgreso;
     QLabel *ImgProgresoInt;
     QTimer TimerBarra;
-    int Clics = 0; // sounds played by the bar
+    int Clics = 0;         // sounds played by the bar
+    bool ConSonido = true; // whether the learner wants key sounds
 
     void TimerBarraTimer();
 };

@@ -115,10 +115,14 @@ QString TArchivoProgreso::CarpetaPortatil(const QString &carpetaPrograma, bool e
     return limpia;
 }
 
-QString TArchivoProgreso::RutaPorDefecto() {
+QString TArchivoProgreso::CarpetaPortatilPrograma() {
     const QString carpeta = QCoreApplication::applicationDirPath();
     const QFileInfo info(carpeta);
-    const QString portatil = CarpetaPortatil(carpeta, info.isDir() && info.isWritable());
+    return CarpetaPortatil(carpeta, info.isDir() && info.isWritable());
+}
+
+QString TArchivoProgreso::RutaPorDefecto() {
+    const QString portatil = CarpetaPortatilPrograma();
     if (!portatil.isEmpty()) return QDir(portatil).filePath(QString::fromLatin1(NombreArchivo));
     const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(datos).filePath(QString::fromLatin1(NombreArchivo));

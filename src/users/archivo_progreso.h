@@ -33,6 +33,8 @@ class TArchivoProgreso {
     static QString RutaPorDefecto();
     // The program's folder when its users are kept beside it, else an empty string.
     static QString CarpetaPortatil(const QString &carpetaPrograma, bool escribible);
+    // The running program's folder when its users are kept beside it, else an empty string.
+    static QString CarpetaPortatilPrograma();
 
     const QString &Ruta() const { return ruta; }
 

@@ -693,8 +693,40 @@ def cerrar_sin_guardar(s, fuentes):
     assert codigo == 0, f"el programa terminó con el código {codigo}"
 
 
+def marcas_opciones(s):
+    """The check marks of the pop-up of "> Opciones", which is then closed with Esc."""
+    foto = s.abrir_menu("Opciones")
+    s.esc.pulsar("Escape")
+    s.lector.esperar(lambda: s.menu_emergente() is None, PLAZO, "el menú se cierra con Esc")
+    marcas = {nombre: marcado for rol, nombre, marcado, _ in foto if rol.endswith("menu item")}
+    return {opcion: marcas.get(opcion) for opcion in OPCIONES_INICIALES}
+
+
+def volver_a_abrir(s):
+    s.arrancar()
+    s.lector.esperar(lambda: s.principal().activo, PLAZO_ARRANQUE, "la ventana principal vuelve")
+
+
+def opciones_recordadas(s, fuentes):
+    """The options outlive the program: as left at a normal close, and as left when it is
+    killed right after a change."""
+    volver_a_abrir(s)
+    esperadas = dict(OPCIONES_INICIALES, **{"Ver línea siguiente": True})
+    marcas = marcas_opciones(s)
+    assert marcas == esperadas, marcas
+    for opcion in ("Con sonidos de teclas", "No romper palabras", "Ver manos"):
+        s.abrir_menu("Opciones")
+        s.elegir_en_menu(opcion)
+        esperadas[opcion] = not esperadas[opcion]
+    s.proceso.terminate()  # SIGTERM: nothing is saved on the way out
+    s.lector.esperar(lambda: s.proceso.poll() is not None, PLAZO, "el programa termina")
+    volver_a_abrir(s)
+    marcas = marcas_opciones(s)
+    assert marcas == esperadas, marcas
+
+
 PASOS = [arranque, lectura_ventana, primera_linea, tecla_equivocada, tecla_muerta, guias, pausa,
-         menu_opciones, guardar_usuario, juego, examen, cerrar_sin_guardar]
+         menu_opciones, guardar_usuario, juego, examen, cerrar_sin_guardar, opciones_recordadas]
 
 
 def correr(pasos, clase_escritorio=Escritorio, plataforma="xcb", uso=__doc__):
