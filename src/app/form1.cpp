@@ -8,6 +8,7 @@
 #include "games/letra_navegante.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
+#include "history/base_historial.h"
 #include "online/actualizar.h"
 #include "online/descarga.h"
 #include "practice/sonido.h"
@@ -151,6 +152,7 @@ void TForm1::CrearMenu() {
     mnuGuardarComoUsuario = Menu.mnuGuardarComoUsuario;
     mnuGuardarUsuario = Menu.mnuGuardarUsuario;
     mnuSalir = Menu.mnuSalir;
+    mnuVerProgreso = Menu.mnuVerProgreso;
     mnuJuegoAgua = Menu.mnuJuegoAgua;
     mnuJuegoNavegante = Menu.mnuJuegoNavegante;
     mnuJuegoEscurridiza = Menu.mnuJuegoEscurridiza;

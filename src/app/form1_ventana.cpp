@@ -54,6 +54,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
     }
     e->accept();
     TimerPPM.stop();
+    GuardarIntentoSinTerminar();
     if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
 }
 

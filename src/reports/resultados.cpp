@@ -203,7 +203,10 @@ void TFResultados::FijarDatos(const TDatosInforme &datos) {
 void TFResultados::ComponerInforme() {
     const TDatosInforme datos = m_datos ? m_datos() : TDatosInforme{};
     setWindowTitle(TituloResultados(datos.Archivo));
-    Memo1->setPlainText(LineasInforme(datos, m_nota, QDateTime::currentDateTime()).join(u'\n'));
+    QStringList lineas = LineasInforme(datos, m_nota, QDateTime::currentDateTime());
+    m_conComparacion = !m_comparacion.isEmpty();
+    if (m_conComparacion) lineas << m_comparacion;
+    Memo1->setPlainText(lineas.join(u'\n'));
 }
 
 QStringList TFResultados::LineasMemo() const {
@@ -217,7 +220,9 @@ void TFResultados::btnGuardarClick() {
     const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
     if (elegido.isEmpty()) return;
     QString error;
-    if (!GuardarInforme(NombreArchivoTxt(elegido), LineasMemo(), &error) && InformarError)
+    QStringList lineas = LineasMemo();
+    if (m_conComparacion && !lineas.isEmpty()) lineas.removeLast(); // shown, never saved
+    if (!GuardarInforme(NombreArchivoTxt(elegido), lineas, &error) && InformarError)
         InformarError(error);
 }
 
