@@ -717,7 +717,6 @@ void TstForm1::dialogosDeQtEnEspanol() {
         QVERIFY2(deArchivos.contains(QString::fromUtf8(t)), qPrintable(deArchivos.join(u'|')));
 }
 
-
 // A finished lesson leaves its attempt, the figures of each key with what was typed instead,
 // and the next attempt at it is compared with it in the results window.
 void TstForm1::registroDeUnaLeccionTerminada() {
