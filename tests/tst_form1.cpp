@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/traducciones.h"
 #include "games/juego_agua.h"
+#include "games/letra_navegante.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "history/base_historial.h"
@@ -80,6 +81,7 @@ class TstForm1 : public QObject {
     void registroDeUnaLeccionTerminada();
     void registroDeUnaLeccionDejada_data();
     void registroDeUnaLeccionDejada();
+    void registroDePartidas();
 
   private:
     TForm1 *f = nullptr;
@@ -776,6 +778,35 @@ void TstForm1::registroDeUnaLeccionDejada() {
     QVERIFY(!intentos[0].Terminado);
     QCOMPARE(intentos[0].Errores, pulsaciones);
     QCOMPARE(intentos[0].Texto.Numero, 1);
+}
+
+// The end of a game leaves its score; a game window closed with no game running leaves nothing.
+void TstForm1::registroDePartidas() {
+    TReglasLetra &letra = f->FLetraNavegante->Reglas;
+    letra.Cerrar();
+    letra.Comenzar();
+    letra.PuntosPositivos = 7;
+    letra.PuntosNegativos = 2;
+    letra.Terminar();
+    letra.Cerrar();
+    TReglasAgua &agua = f->FJuegoAgua->Reglas;
+    QVERIFY(agua.Comenzar());
+    agua.Escritos = 4;
+    agua.Perdidos = 1;
+    agua.Cerrar();
+    TBaseHistorial base(carpeta->path());
+    const QList<TIntento> partidas = base.Intentos(QString());
+    QCOMPARE(partidas.size(), 2);
+    for (const TIntento &p : partidas)
+        QCOMPARE(p.Texto.Tipo, TTipoTexto::Juego);
+    const TIntento &pAgua = partidas[0], &pLetra = partidas[1]; // newest first
+    QCOMPARE(pLetra.Texto.Nombre, QString("Juego de la letra navegante"));
+    QCOMPARE(pLetra.Puntos, 5);
+    QCOMPARE(pLetra.Aciertos, 7);
+    QCOMPARE(pLetra.Errores, 2);
+    QCOMPARE(pAgua.Texto.Nombre, QString("Lluvia de letras"));
+    QCOMPARE(pAgua.Puntos, 4);
+    QCOMPARE(pAgua.Errores, 1);
 }
 
 QTEST_MAIN(TstForm1)

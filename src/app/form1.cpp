@@ -82,6 +82,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     FJuegoAgua = new TFJuegoAgua(TextosCurso().value(160), this);
     FLetraEscurridiza = new TFLetraEscurridiza(this);
     FLetraNavegante = new TFLetraNavegante(this);
+    AnotarPartidas();
     FTeclado = new TFTeclado(this);
     fManos = new TfManos(this);
     FTeclado->Destino = this;

@@ -204,6 +204,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     void GuardarPartida(const QString &juego, qint32 puntos, qint32 aciertos, qint32 errores,
                         qint32 segundos);
     void mnuVerProgresoClick();
+    // Each game's end leaves its score in the record.
+    void AnotarPartidas();
 
     // Plays one of the three exit animations.
     void AnimacionSalida(int cual);
