@@ -331,7 +331,10 @@ void TstResultados::ventanaGuardaConExtensionTxt() {
     v.show();
     const QStringList enPantalla = v.LineasMemo();
     QCOMPARE(enPantalla.size(), comparacion.isEmpty() ? 11 : 12);
-    if (!comparacion.isEmpty()) QCOMPARE(enPantalla.last(), comparacion);
+    if (!comparacion.isEmpty()) { // right under the speed, in sight without scrolling
+        QCOMPARE(enPantalla[3], datos.PPM);
+        QCOMPARE(enPantalla[4], comparacion);
+    }
 
     QTest::mouseClick(v.btnGuardar, Qt::LeftButton);
     QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));

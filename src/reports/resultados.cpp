@@ -204,8 +204,13 @@ void TFResultados::ComponerInforme() {
     const TDatosInforme datos = m_datos ? m_datos() : TDatosInforme{};
     setWindowTitle(TituloResultados(datos.Archivo));
     QStringList lineas = LineasInforme(datos, m_nota, QDateTime::currentDateTime());
-    m_conComparacion = !m_comparacion.isEmpty();
-    if (m_conComparacion) lineas << m_comparacion;
+    m_lineaComparacion = -1;
+    if (!m_comparacion.isEmpty()) {
+        // Under the speed it compares, where the window shows it without scrolling.
+        const qsizetype ppm = lineas.indexOf(datos.PPM);
+        m_lineaComparacion = ppm < 0 ? int(lineas.size()) : int(ppm) + 1;
+        lineas.insert(m_lineaComparacion, m_comparacion);
+    }
     Memo1->setPlainText(lineas.join(u'\n'));
 }
 
@@ -221,7 +226,8 @@ void TFResultados::btnGuardarClick() {
     if (elegido.isEmpty()) return;
     QString error;
     QStringList lineas = LineasMemo();
-    if (m_conComparacion && !lineas.isEmpty()) lineas.removeLast(); // shown, never saved
+    if (m_lineaComparacion >= 0 && m_lineaComparacion < lineas.size())
+        lineas.removeAt(m_lineaComparacion); // shown, never saved
     if (!GuardarInforme(NombreArchivoTxt(elegido), lineas, &error) && InformarError)
         InformarError(error);
 }
