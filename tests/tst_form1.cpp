@@ -758,19 +758,27 @@ void TstForm1::registroDeUnaLeccionTerminada() {
 
 void TstForm1::registroDeUnaLeccionDejada_data() {
     QTest::addColumn<int>("pulsaciones");
+    QTest::addColumn<bool>("cerrando"); // the program closed instead of another lesson loaded
     QTest::addColumn<bool>("seGuarda");
-    QTest::newRow("demasiado pocas") << int(MinimoPulsacionesSinTerminar - 1) << false;
-    QTest::newRow("suficientes") << int(MinimoPulsacionesSinTerminar) << true;
+    const int minimo = MinimoPulsacionesSinTerminar;
+    QTest::newRow("demasiado pocas") << minimo - 1 << false << false;
+    QTest::newRow("suficientes") << minimo << false << true;
+    QTest::newRow("al cerrar, demasiado pocas") << minimo - 1 << true << false;
+    QTest::newRow("al cerrar, suficientes") << minimo << true << true;
 }
 
-// Another lesson loaded part way through a text keeps the attempt, marked unfinished, once it
-// went far enough.
+// Another lesson loaded or the program closed part way through a text keeps the attempt,
+// marked unfinished, once it went far enough.
 void TstForm1::registroDeUnaLeccionDejada() {
     QFETCH(int, pulsaciones);
+    QFETCH(bool, cerrando);
     QFETCH(bool, seGuarda);
     Teclear(f, QString(pulsaciones, u'º')); // wrong keys are judged keystrokes too
     QCOMPARE(f->Estado.NErrores, pulsaciones);
-    f->CargarLeccion(1);
+    if (cerrando)
+        QVERIFY(f->close());
+    else
+        f->CargarLeccion(1);
     TBaseHistorial base(carpeta->path());
     const QList<TIntento> intentos = base.Intentos(QString());
     QCOMPARE(intentos.size(), seGuarda ? 1 : 0);
