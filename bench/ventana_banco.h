@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 
 // The real main window, offscreen, for a benchmark: shown at a size where the guides fit, with
@@ -10,9 +11,11 @@
 // a warning, a big file another). Font substitutions must be in place before it is built.
 struct TVentanaBanco {
     QTimer cierra;
+    QTemporaryDir historial; // the learner's record of the run, left nowhere
     velotip::TForm1 f;
 
     TVentanaBanco() {
+        f.CarpetaHistorial = historial.path();
         QObject::connect(&cierra, &QTimer::timeout, [] {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
         });

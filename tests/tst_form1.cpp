@@ -6,8 +6,10 @@
 #include "app/form1.h"
 #include "app/traducciones.h"
 #include "games/juego_agua.h"
+#include "games/letra_navegante.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
+#include "history/base_historial.h"
 #include "reports/resultados.h"
 #include "ui/fuentes.h"
 
@@ -21,6 +23,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -66,8 +69,8 @@ class TstForm1 : public QObject {
     void guiasNoSeSolapan();
 
     void comprobarActualizacionesDetieneElTiempo();
-    void juegosNoCuentanComoPractica_data();
-    void juegosNoCuentanComoPractica();
+    void modalesNoCuentanComoPractica_data();
+    void modalesNoCuentanComoPractica();
     void lluviaTomaSusPalabrasDelCurso();
     void fuenteCancelada();
     void fuenteAceptadaSinCambios();
@@ -75,10 +78,15 @@ class TstForm1 : public QObject {
     void teclasDelDialogoDeFuentes();
     void fuenteMayorEmpiezaEnLaSiguiente();
     void dialogosDeQtEnEspanol();
+    void registroDeUnaLeccionTerminada();
+    void registroDeUnaLeccionDejada_data();
+    void registroDeUnaLeccionDejada();
+    void registroDePartidas();
 
   private:
     TForm1 *f = nullptr;
     prueba::TRespondedor *cierra = nullptr;
+    std::unique_ptr<QTemporaryDir> carpeta; // the learner's record of each test
 };
 
 void TstForm1::initTestCase() {
@@ -90,6 +98,9 @@ void TstForm1::init() {
         new prueba::TRespondedor(this); // also closes the low-resolution warning of small screens
     f = new TForm1;
     f->SalidaAnimada = false;
+    carpeta = std::make_unique<QTemporaryDir>();
+    QVERIFY(carpeta->isValid());
+    f->CarpetaHistorial = carpeta->path();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->activateWindow();
@@ -561,7 +572,7 @@ void TstForm1::comprobarActualizacionesDetieneElTiempo() {
     QVERIFY(f->TimerPPM.isActive());
 }
 
-void TstForm1::juegosNoCuentanComoPractica_data() {
+void TstForm1::modalesNoCuentanComoPractica_data() {
     QTest::addColumn<QString>("orden");
     QTest::addColumn<QString>("ventana");
     QTest::newRow("lluvia") << "mnuJuegoAgua"
@@ -570,6 +581,8 @@ void TstForm1::juegosNoCuentanComoPractica_data() {
                                << "velotip::TFLetraNavegante";
     QTest::newRow("escurridiza") << "mnuJuegoEscurridiza"
                                  << "velotip::TFLetraEscurridiza";
+    QTest::newRow("progreso") << "mnuVerProgreso"
+                              << "velotip::TFProgreso";
 }
 
 // The letter rain takes its real words from the drill of lesson 20 of the last pack.
@@ -578,7 +591,7 @@ void TstForm1::lluviaTomaSusPalabrasDelCurso() {
     QCOMPARE(f->FJuegoAgua->Reglas.TextoPalabras, TextosCurso().value(160));
 }
 
-void TstForm1::juegosNoCuentanComoPractica() {
+void TstForm1::modalesNoCuentanComoPractica() {
     QFETCH(QString, orden);
     QFETCH(QString, ventana);
     Teclear(f, f->Estado.LineaActual.left(1));
@@ -704,6 +717,104 @@ void TstForm1::dialogosDeQtEnEspanol() {
     const QStringList deArchivos = textos(&archivos);
     for (const char *t : {"&Nombre de fichero:", "&Abrir", "Cancelar"})
         QVERIFY2(deArchivos.contains(QString::fromUtf8(t)), qPrintable(deArchivos.join(u'|')));
+}
+
+// A finished lesson leaves its attempt, the figures of each key with what was typed instead,
+// and the next attempt at it is compared with it in the results window.
+void TstForm1::registroDeUnaLeccionTerminada() {
+    auto hacerLeccion = [this](const QString &tecleado) {
+        f->Motor.ReiniciarPractica();
+        f->Estado.NLeccion = 4;
+        f->Motor.CargarLineas(QStringList{"a5b5", "5ñ"},
+                              [this] { f->LabelArchivo->setText("Lección 4"); });
+        Teclear(f, tecleado);
+    };
+    hacerLeccion("a5bxx55ñ"); // two wrong keys where the second "5" was due
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QVERIFY(!cierra->vistos[0].contains("intento anterior"));
+
+    TBaseHistorial base(carpeta->path());
+    QList<TIntento> intentos = base.Intentos(QString());
+    QCOMPARE(intentos.size(), 1);
+    const TIntento &i = intentos[0];
+    QCOMPARE(i.Texto.Tipo, TTipoTexto::Leccion);
+    QCOMPARE(i.Texto.Numero, 4);
+    QCOMPARE(i.Texto.Pack, f->PackElegido());
+    QCOMPARE(i.Aciertos, 6);
+    QCOMPARE(i.Errores, 2);
+    QVERIFY(i.Terminado);
+    const QHash<QChar, TResumenTecla> teclas = base.Teclas(QString());
+    QCOMPARE(teclas[u'5'].Cifras.Aciertos, 3);
+    QCOMPARE(teclas[u'5'].Cifras.Fallos, 2);
+    QCOMPARE(teclas[u'5'].Sustitutas, (QList<QPair<QChar, qint32>>{{u'x', 2}}));
+    QCOMPARE(teclas[u'ñ'].Cifras.Aciertos, 1);
+    QCOMPARE(teclas[u'a'].Cifras.Fallos, 0);
+
+    hacerLeccion("a5b55ñ");
+    QTRY_COMPARE(cierra->vistos.size(), 2);
+    QVERIFY(cierra->vistos[1].contains("intento anterior"));
+    QCOMPARE(base.Intentos(QString()).size(), 2);
+}
+
+void TstForm1::registroDeUnaLeccionDejada_data() {
+    QTest::addColumn<int>("pulsaciones");
+    QTest::addColumn<bool>("cerrando"); // the program closed instead of another lesson loaded
+    QTest::addColumn<bool>("seGuarda");
+    const int minimo = MinimoPulsacionesSinTerminar;
+    QTest::newRow("demasiado pocas") << minimo - 1 << false << false;
+    QTest::newRow("suficientes") << minimo << false << true;
+    QTest::newRow("al cerrar, demasiado pocas") << minimo - 1 << true << false;
+    QTest::newRow("al cerrar, suficientes") << minimo << true << true;
+}
+
+// Another lesson loaded or the program closed part way through a text keeps the attempt,
+// marked unfinished, once it went far enough.
+void TstForm1::registroDeUnaLeccionDejada() {
+    QFETCH(int, pulsaciones);
+    QFETCH(bool, cerrando);
+    QFETCH(bool, seGuarda);
+    Teclear(f, QString(pulsaciones, u'º')); // wrong keys are judged keystrokes too
+    QCOMPARE(f->Estado.NErrores, pulsaciones);
+    if (cerrando)
+        QVERIFY(f->close());
+    else
+        f->CargarLeccion(1);
+    TBaseHistorial base(carpeta->path());
+    const QList<TIntento> intentos = base.Intentos(QString());
+    QCOMPARE(intentos.size(), seGuarda ? 1 : 0);
+    if (!seGuarda) return;
+    QVERIFY(!intentos[0].Terminado);
+    QCOMPARE(intentos[0].Errores, pulsaciones);
+    QCOMPARE(intentos[0].Texto.Numero, 1);
+}
+
+// The end of a game leaves its score; a game window closed with no game running leaves nothing.
+void TstForm1::registroDePartidas() {
+    TReglasLetra &letra = f->FLetraNavegante->Reglas;
+    letra.Cerrar();
+    letra.Comenzar();
+    letra.PuntosPositivos = 7;
+    letra.PuntosNegativos = 2;
+    letra.Terminar();
+    letra.Cerrar();
+    TReglasAgua &agua = f->FJuegoAgua->Reglas;
+    QVERIFY(agua.Comenzar());
+    agua.Escritos = 4;
+    agua.Perdidos = 1;
+    agua.Cerrar();
+    TBaseHistorial base(carpeta->path());
+    const QList<TIntento> partidas = base.Intentos(QString());
+    QCOMPARE(partidas.size(), 2);
+    for (const TIntento &p : partidas)
+        QCOMPARE(p.Texto.Tipo, TTipoTexto::Juego);
+    const TIntento &pAgua = partidas[0], &pLetra = partidas[1]; // newest first
+    QCOMPARE(pLetra.Texto.Nombre, QString("Juego de la letra navegante"));
+    QCOMPARE(pLetra.Puntos, 5);
+    QCOMPARE(pLetra.Aciertos, 7);
+    QCOMPARE(pLetra.Errores, 2);
+    QCOMPARE(pAgua.Texto.Nombre, QString("Lluvia de letras"));
+    QCOMPARE(pAgua.Puntos, 4);
+    QCOMPARE(pAgua.Errores, 1);
 }
 
 QTEST_MAIN(TstForm1)

@@ -643,6 +643,11 @@ void TstHistorial::VentanaMuestraElProgreso() {
     const QByteArray exportado = Leer(csv);
     QVERIFY(exportado.startsWith("\xEF\xBB\xBF\"Inicio\""));
     QCOMPARE(exportado.count("\r\n"), 5); // the header and Ana's four attempts
+
+    // A lesson in practice never practised before: the window starts on every lesson.
+    TFProgreso otra(base, ana, Leccion(0, 5));
+    QCOMPARE(otra.ComboAlcance->currentData().toInt(), int(TFiltroIntentos::Lecciones));
+    QCOMPARE(otra.Modelo->rowCount(), 3);
 }
 
 void TstHistorial::VentanaSinIntentos() {

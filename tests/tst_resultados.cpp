@@ -298,16 +298,24 @@ void TstResultados::ventanaComponeAlMostrarse() {
 void TstResultados::ventanaGuardaConExtensionTxt_data() {
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QByteArray>("primera");
+    QTest::addColumn<QString>("comparacion"); // shown under the report, never saved
     QTest::newRow("año") << QStringLiteral("año.txt")
-                         << QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r");
+                         << QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r")
+                         << QString();
     QTest::newRow("łódź") << QStringLiteral("łódź.txt")
                           << QByteArray("Resultados para: ?\xF3"
-                                        "d?.txt del curso Velotip\r");
+                                        "d?.txt del curso Velotip\r")
+                          << QString();
+    QTest::newRow("con comparacion")
+        << QStringLiteral("año.txt")
+        << QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r")
+        << QStringLiteral("PPM: 142 (+12 respecto al intento anterior)");
 }
 
 void TstResultados::ventanaGuardaConExtensionTxt() {
     QFETCH(QString, archivo);
     QFETCH(QByteArray, primera);
+    QFETCH(QString, comparacion);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TFResultados v;
@@ -319,7 +327,14 @@ void TstResultados::ventanaGuardaConExtensionTxt() {
     QStringList errores;
     v.InformarError = [&errores](const QString &t) { errores << t; };
     v.SaveDialog1 = [&dir] { return dir.filePath(QStringLiteral("informe.doc")); };
+    v.FijarComparacion(comparacion);
     v.show();
+    const QStringList enPantalla = v.LineasMemo();
+    QCOMPARE(enPantalla.size(), comparacion.isEmpty() ? 11 : 12);
+    if (!comparacion.isEmpty()) { // right under the speed, in sight without scrolling
+        QCOMPARE(enPantalla[3], datos.PPM);
+        QCOMPARE(enPantalla[4], comparacion);
+    }
 
     QTest::mouseClick(v.btnGuardar, Qt::LeftButton);
     QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));

@@ -2,6 +2,7 @@
 // and closing through the real main window.
 #include "apoyo/ventanas_prueba.h"
 #include "app/form1.h"
+#include "history/base_historial.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
 #include "users/archivo_progreso.h"
@@ -108,6 +109,7 @@ class TstUsuarios : public QObject {
 
     // Through the main window.
     void guardarPreguntaSoloLaPrimeraVez();
+    void practicaSinUsuarioPasaAlUsuario();
     void guardarComoRechazaNombresRepetidos();
     void abrirRestauraElSitio();
     void abrirDatosInvalidos();
@@ -610,6 +612,33 @@ void TstUsuarios::guardarPreguntaSoloLaPrimeraVez() {
     f->mnuGuardarUsuario->trigger();
     QCOMPARE(r.vistos.size(), 1);
     QVERIFY(r.vistos[0].contains("Solo se puede guardar el avance de las lecciones del curso"));
+}
+
+// What was practised without a user is the user's once the progress is saved under a name;
+// the record lives beside the progress file.
+void TstUsuarios::practicaSinUsuarioPasaAlUsuario() {
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    TRespondedor r;
+    std::unique_ptr<TForm1> f(NuevaVentana(carpeta.filePath("UsuariosVelotip.ini")));
+    QTest::qWait(50);
+    r.vistos.clear();
+    f->Motor.ReiniciarPractica();
+    f->Estado.NLeccion = 1;
+    f->Motor.CargarLineas(QStringList{"asdf"}, [] {});
+    QTest::keyClicks(f.get(), "asdf");
+    QTRY_COMPARE(r.vistos.size(), 1); // the results
+    TBaseHistorial base(carpeta.path());
+    QCOMPARE(base.Intentos(QString()).size(), 1);
+
+    r.acciones = {EscribirNombre("Marta"), {}};
+    f->mnuGuardarUsuario->trigger();
+    QCOMPARE(r.vistos.size(), 3);
+    QVERIFY(r.vistos[2].contains("Se han guardado los datos de: Marta"));
+    QCOMPARE(base.Intentos(QString()).size(), 0);
+    const QList<TIntento> suyos = base.Intentos(QStringLiteral("Marta"));
+    QCOMPARE(suyos.size(), 1);
+    QCOMPARE(suyos[0].Aciertos, 4);
 }
 
 void TstUsuarios::guardarComoRechazaNombresRepetidos() {

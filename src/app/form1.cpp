@@ -8,6 +8,7 @@
 #include "games/letra_navegante.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
+#include "history/base_historial.h"
 #include "online/actualizar.h"
 #include "online/descarga.h"
 #include "practice/sonido.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     FJuegoAgua = new TFJuegoAgua(TextosCurso().value(160), this);
     FLetraEscurridiza = new TFLetraEscurridiza(this);
     FLetraNavegante = new TFLetraNavegante(this);
+    AnotarPartidas();
     FTeclado = new TFTeclado(this);
     fManos = new TfManos(this);
     FTeclado->Destino = this;
@@ -158,6 +160,7 @@ void TForm1::CrearMenu() {
     mnuGuardarComoUsuario = Menu.mnuGuardarComoUsuario;
     mnuGuardarUsuario = Menu.mnuGuardarUsuario;
     mnuSalir = Menu.mnuSalir;
+    mnuVerProgreso = Menu.mnuVerProgreso;
     mnuJuegoAgua = Menu.mnuJuegoAgua;
     mnuJuegoNavegante = Menu.mnuJuegoNavegante;
     mnuJuegoEscurridiza = Menu.mnuJuegoEscurridiza;

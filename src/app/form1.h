@@ -8,6 +8,7 @@
 #include "app/tira_titulo.h"
 #include "course/curso.h"
 #include "course/texto_practica.h"
+#include "history/registro.h"
 #include "practice/motor_practica.h"
 #include "practice/opciones.h"
 #include "ui/paneles.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -37,6 +40,7 @@ class TFLetraEscurridiza;
 class TfManos;
 class TArrastre;
 class TBordes;
+class TBaseHistorial;
 struct TDatosUsuario;
 
 // The main window: the practice rows, the results panel, the explanation and the commands.
@@ -81,7 +85,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     QMenu &MainMenu1 = Menu.MainMenu1;
     QMenu &PopupMenu1 = Menu.PopupMenu1;
     QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes, *mnuAyuda;
-    QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir;
+    QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir,
+        *mnuVerProgreso;
     QAction *mnuJuegoAgua, *mnuJuegoNavegante, *mnuJuegoEscurridiza;
     QAction *mnuDescargarLeccionesExtra, *mnuSuTema, *mnuTipoLetra, *mnuConSonido, *mnuDiferenciar,
         *mnuNoLetrasEspeciales, *mnuManos, *mnuTeclado, *mnuTecladoColorines, *mnuVerLineaSiguiente,
@@ -188,6 +193,27 @@ class TForm1 : public QWidget, public TVistaPractica {
     }
     // Runs a modal window with the practice timer stopped, then restores the timer.
     void EjecutarModal(const std::function<void()> &mostrar);
+    // The learner's record: the attempt being typed, and the database it is written to.
+    TRegistroIntento Registro;
+    // Folder of the record; empty: the folder of the progress file. Read when the record is
+    // first used.
+    QString CarpetaHistorial;
+    // The record's database, made on first use (never at start-up).
+    TBaseHistorial &Historial();
+    // The text in practice as the record names it.
+    TTextoPracticado TextoEnPractica() const;
+    // Writes the attempt in progress as finished; returns the comparison with the previous
+    // attempt at the same text for the lesson results ("PPM: 142 (+12 ...)"), or empty.
+    QString GuardarIntentoTerminado();
+    // Keeps the attempt in progress as unfinished if it went far enough, and forgets it.
+    void GuardarIntentoSinTerminar();
+    // Keeps a game's score in the record.
+    void GuardarPartida(const QString &juego, qint32 puntos, qint32 aciertos, qint32 errores,
+                        qint32 segundos);
+    void mnuVerProgresoClick();
+    // Each game's end leaves its score in the record.
+    void AnotarPartidas();
+
     // Plays one of the three exit animations.
     void AnimacionSalida(int cual);
 
@@ -212,6 +238,8 @@ class TForm1 : public QWidget, public TVistaPractica {
     void MostrarResultadosExamen() override;
     void PasarALeccionSiguiente() override;
     void Pausa() override;
+    void TeclaJuzgada(QChar esperado, QChar tecleado, bool correcta) override;
+    void AntesDeReiniciar() override;
 
     // Width the client area may not go below.
     int AnchoMinimo() const;
@@ -242,6 +270,12 @@ class TForm1 : public QWidget, public TVistaPractica {
     bool primeraVez = true;
     TAjustesLeidos recordados; // what the last run left, for the guides at first showing
     QList<QPointer<QWidget>> guiasOcultas; // guides hidden while this window is minimised
+    std::unique_ptr<TBaseHistorial> historial;
+    TIntento CerrarIntento(bool terminado);
+    // Where the text in practice came from: its file (own texts and exams from a file) and
+    // the built-in exam's number from 1 (0 for any other text).
+    QString archivoEnPractica;
+    int examenEnPractica = 0;
 };
 
 } // namespace velotip

@@ -97,6 +97,7 @@ void TForm1::mnuCargarLeccionClick(QAction *item) {
 
 void TForm1::CargarArchivoTexto(const QString &ruta, bool esExamen) {
     Motor.ReiniciarPractica();
+    archivoEnPractica = ruta;
     Estado.Examen = esExamen;
     Estado.NLeccion = 0;
     TTextoPractica texto;
@@ -140,6 +141,7 @@ void TForm1::VerExamen(int i) {
 void TForm1::RealizarExamen(int i) {
     if (i < 0 || i >= NumExamenes) return;
     Motor.ReiniciarPractica();
+    examenEnPractica = i + 1;
     PonerTexto(TextoExamen(Curso, i));
 }
 

@@ -41,6 +41,7 @@ void TForm1::mnuVerOcultarResultadosClick() {
 void TForm1::mnuTipoLetraClick() {
     const bool corria = TimerPPM.isActive();
     TimerPPM.stop();
+    Registro.CortarTiempo();
     TDialogoFuentes DialogoFuentes(FuenteLineas, ColorLineas, this);
     if (ElegirFuente ? ElegirFuente(DialogoFuentes) : DialogoFuentes.exec() == QDialog::Accepted) {
         Opciones.Fijar(&TOpcionesPractica::ColorLineas, DialogoFuentes.Color());
@@ -59,6 +60,7 @@ void TForm1::AplicarColorLineas() {
 void TForm1::EjecutarModal(const std::function<void()> &mostrar) {
     const bool corria = TimerPPM.isActive();
     TimerPPM.stop();
+    Registro.CortarTiempo(); // the time spent in the window is no keystroke's
     mostrar();
     if (corria) TimerPPM.start();
 }
@@ -77,6 +79,7 @@ void TForm1::mnuConsejosGeneralesClick() {
 void TForm1::mnuPausaClick() {
     if (Estado.PosEnLinea == 0) return;
     TimerPPM.stop();
+    Registro.CortarTiempo();
     MostrarMensaje(QStringLiteral("Programa en PAUSA. Pulse \"Aceptar\" para continuar"), tmAviso);
     TimerPPM.start();
 }

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "history/base_historial.h"
 #include "ui/mensajes.h"
 #include "users/avance_usuario.h"
 #include "users/usuarios.h"
@@ -15,6 +16,7 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
         return;
     }
     TimerPPM.stop(); // until the next keystroke
+    Registro.CortarTiempo();
     FUsuarios->Modo = modoGuardar;
     if (tag == 1 || Estado.NombreUsuario.isEmpty()) {
         if (FUsuarios->exec() != QDialog::Accepted) return;
@@ -22,6 +24,8 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
     }
     if (!GuardarDatosUsuario(DatosDeAvance(Estado))) return;
     Estado.Guardado = true;
+    // What was practised without a user in this run is now this user's.
+    if (historial) historial->MoverAnonimos(Estado.NombreUsuario);
     MostrarMensaje(QStringLiteral("Se han guardado los datos de: ") + Estado.NombreUsuario,
                    tmInformacion);
 }

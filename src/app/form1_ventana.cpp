@@ -57,6 +57,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
     // What closes with the program (the guides among them) is not the learner's choice.
     if (Ajustes) Ajustes->Dejar();
     TimerPPM.stop();
+    GuardarIntentoSinTerminar();
     if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
 }
 

@@ -112,10 +112,12 @@ QString TForm1::NombreLeccion() const {
 }
 
 void TForm1::MostrarResultados() {
+    FResultados->FijarComparacion(GuardarIntentoTerminado());
     FResultados->exec();
 }
 
 void TForm1::MostrarResultadosExamen() {
+    GuardarIntentoTerminado(); // an exam is compared with nothing: its report stands alone
     FResultadosExamen->Rellenar(Estado.ExamenOriginal, Estado.ExamenEscrito, LabelPPM->text(),
                                 LabelNErrores->text(), LabelNota->text());
     FResultadosExamen->exec();

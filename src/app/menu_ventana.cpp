@@ -55,6 +55,10 @@ void TMenuVentana::Crear() {
                 [this, a] { v.mnuGuardarUsuarioClick(a->data().toInt()); });
     mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
     mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
+    // The learner's record comes after the items every learner knows, where it moves none.
+    mnuUsuario->addSeparator()->setObjectName(QStringLiteral("NProgreso"));
+    mnuVerProgreso = Orden(mnuUsuario, "mnuVerProgreso", QStringLiteral("Ver progreso..."),
+                           &TForm1::mnuVerProgresoClick);
 
     mnuLecciones = submenu("mnuLecciones", QStringLiteral("&Lecciones"));
 

@@ -130,6 +130,7 @@ bool TReglasAgua::Comenzar() {
     }
     Reiniciar();
     Corriendo = true;
+    RelojPartida.start();
     for (int c = 0; c < NumColumnas; ++c) {
         Grupo[c] = GrupoNuevo(NLetras);
         Color[c] = ColorAzul;
@@ -138,7 +139,9 @@ bool TReglasAgua::Comenzar() {
 }
 
 void TReglasAgua::Terminar() {
+    const bool jugaba = Corriendo;
     Corriendo = false;
+    if (jugaba && PartidaTerminada) PartidaTerminada();
 }
 
 void TReglasAgua::Cerrar() {
@@ -190,7 +193,6 @@ void TReglasAgua::Perdido(int c) {
 }
 
 void TReglasAgua::FinDelJuego() {
-    Corriendo = false;
     JuegoTerminadoVisible = true;
     AltoAgua = AltoJuego + AltoCenefa;
     Terminar();

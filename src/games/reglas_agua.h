@@ -5,6 +5,7 @@
 #include "games/juegos_comun.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,10 @@ class TReglasAgua {
     std::function<void(const QString &)> Sonar;
     std::function<void(const QString &)> Mensaje;
     std::function<quint32()> SemillaReloj;
+    // Called when a game that was running ends (lost, stopped or its window closed).
+    std::function<void()> PartidaTerminada;
+    // Time since the game in progress, or the last one, began.
+    QElapsedTimer RelojPartida;
 
     // State.
     std::array<QString, NumColumnas> Grupo;

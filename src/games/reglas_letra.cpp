@@ -27,11 +27,14 @@ void TReglasLetra::Comenzar() {
     PuntosNegativos = 0;
     PuntuacionMaxima = 0;
     Corriendo = true;
+    RelojPartida.start();
 }
 
 void TReglasLetra::Terminar() {
+    const bool jugaba = Corriendo;
     Corriendo = false;
     OpcionesVisibles = true;
+    if (jugaba && PartidaTerminada) PartidaTerminada();
 }
 
 void TReglasLetra::Cerrar() {

@@ -6,6 +6,7 @@
 
 #include "games/juegos_comun.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QRandomGenerator>
 #include <QString>
@@ -41,6 +42,10 @@ class TReglasLetra {
     // What the rules call out to; tests replace them.
     std::function<void(const QString &)> Sonar;
     std::function<void(const QString &)> Mensaje;
+    // Called when a game that was running ends (lost, stopped or its window closed).
+    std::function<void()> PartidaTerminada;
+    // Time since the game in progress, or the last one, began.
+    QElapsedTimer RelojPartida;
 
     // State.
     int PuntosPositivos = 0;

@@ -100,8 +100,11 @@ TFProgreso::TFProgreso(TBaseHistorial &base_, const QString &usuario_,
             QStringLiteral("El texto en práctica: %1").arg(DescribirTexto(*textoActual)),
             int(TFiltroIntentos::UnTexto));
     ComboAlcance->addItem(QStringLiteral("Todos los textos y juegos"), int(TFiltroIntentos::Todos));
-    // With a built-in lesson in practice, the chart starts on it.
-    if (textoActual && textoActual->Tipo == TTipoTexto::Leccion) ComboAlcance->setCurrentIndex(1);
+    // With a built-in lesson in practice that was practised before, the chart starts on it;
+    // an empty chart would hide every other lesson's attempts.
+    if (textoActual && textoActual->Tipo == TTipoTexto::Leccion &&
+        !base.Intentos(usuario, {TFiltroIntentos::UnTexto, *textoActual}, 1).isEmpty())
+        ComboAlcance->setCurrentIndex(1);
     fila->addWidget(etiqueta);
     fila->addWidget(ComboAlcance);
     fila->addStretch();

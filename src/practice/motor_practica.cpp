@@ -51,7 +51,10 @@ void TMotorPractica::FormKeyPress(QChar &Key) {
     v.ActivarTimerPPM(true);
     e.Guardado = false;
     const QChar esperado = CaracterEn(e.PosEnLinea);
-    if (TeclaValida(Key, esperado))
+    const QChar tecleado = Key;
+    const bool correcta = TeclaValida(Key, esperado);
+    v.TeclaJuzgada(esperado, tecleado, correcta);
+    if (correcta)
         TeclaAcertada(Key);
     else
         TeclaFallada(Key);
@@ -201,6 +204,7 @@ void TMotorPractica::FinDeTexto() {
 }
 
 void TMotorPractica::ReiniciarPractica() {
+    v.AntesDeReiniciar();
     v.ActivarTimerPPM(false);
     e.NAciertos = 0;
     e.NErrores = 0;

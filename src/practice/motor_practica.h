@@ -30,6 +30,12 @@ class TVistaPractica {
     virtual void MostrarResultadosExamen() = 0; // modal exam results
     virtual void PasarALeccionSiguiente() = 0;  // loads lesson NLeccion + 1 and saves
     virtual void Pausa() = 0;
+    // A judged keystroke: the character expected, the one typed (before the practice takes it
+    // for the expected one) and whether it was taken as right. Called before the keystroke
+    // moves the practice on.
+    virtual void TeclaJuzgada(QChar /*esperado*/, QChar /*tecleado*/, bool /*correcta*/) {}
+    // The practice is about to forget the text in progress; its counts still hold.
+    virtual void AntesDeReiniciar() {}
 };
 
 // The name of a key for messages.

@@ -203,7 +203,15 @@ void TFResultados::FijarDatos(const TDatosInforme &datos) {
 void TFResultados::ComponerInforme() {
     const TDatosInforme datos = m_datos ? m_datos() : TDatosInforme{};
     setWindowTitle(TituloResultados(datos.Archivo));
-    Memo1->setPlainText(LineasInforme(datos, m_nota, QDateTime::currentDateTime()).join(u'\n'));
+    QStringList lineas = LineasInforme(datos, m_nota, QDateTime::currentDateTime());
+    m_lineaComparacion = -1;
+    if (!m_comparacion.isEmpty()) {
+        // Under the speed it compares, where the window shows it without scrolling.
+        const qsizetype ppm = lineas.indexOf(datos.PPM);
+        m_lineaComparacion = ppm < 0 ? int(lineas.size()) : int(ppm) + 1;
+        lineas.insert(m_lineaComparacion, m_comparacion);
+    }
+    Memo1->setPlainText(lineas.join(u'\n'));
 }
 
 QStringList TFResultados::LineasMemo() const {
@@ -217,7 +225,10 @@ void TFResultados::btnGuardarClick() {
     const QString elegido = SaveDialog1 ? SaveDialog1() : QString();
     if (elegido.isEmpty()) return;
     QString error;
-    if (!GuardarInforme(NombreArchivoTxt(elegido), LineasMemo(), &error) && InformarError)
+    QStringList lineas = LineasMemo();
+    if (m_lineaComparacion >= 0 && m_lineaComparacion < lineas.size())
+        lineas.removeAt(m_lineaComparacion); // shown, never saved
+    if (!GuardarInforme(NombreArchivoTxt(elegido), lineas, &error) && InformarError)
         InformarError(error);
 }
 

@@ -50,6 +50,10 @@ class TFResultados : public QDialog {
     void FijarNota(int nota) { m_nota = nota; }
     int Nota() const { return m_nota; }
 
+    // A line shown under the report's speed and left out of the saved file (the comparison
+    // with the previous attempt); empty: none.
+    void FijarComparacion(const QString &linea) { m_comparacion = linea; }
+
     // Rebuilds the caption and the report from the current captions and grade.
     void ComponerInforme();
 
@@ -67,6 +71,8 @@ class TFResultados : public QDialog {
   private:
     std::function<TDatosInforme()> m_datos;
     int m_nota = 0;
+    QString m_comparacion;
+    int m_lineaComparacion = -1; // where Memo1 shows the comparison line; -1: nowhere
 };
 
 } // namespace velotip
