@@ -298,7 +298,7 @@ void TstResultados::ventanaComponeAlMostrarse() {
 void TstResultados::ventanaGuardaConExtensionTxt_data() {
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QByteArray>("primera");
-    QTest::addColumn<QString>("comparacion"); // shown under the report, never saved
+    QTest::addColumn<QString>("comparacion"); // shown in place of the speed line, never saved
     QTest::newRow("año") << QStringLiteral("año.txt")
                          << QByteArray("Resultados para: a\xF1o.txt del curso Velotip\r")
                          << QString();
@@ -330,11 +330,8 @@ void TstResultados::ventanaGuardaConExtensionTxt() {
     v.FijarComparacion(comparacion);
     v.show();
     const QStringList enPantalla = v.LineasMemo();
-    QCOMPARE(enPantalla.size(), comparacion.isEmpty() ? 11 : 12);
-    if (!comparacion.isEmpty()) { // right under the speed, in sight without scrolling
-        QCOMPARE(enPantalla[3], datos.PPM);
-        QCOMPARE(enPantalla[4], comparacion);
-    }
+    QCOMPARE(enPantalla.size(), 11); // the verdict in the last line stays in sight
+    QCOMPARE(enPantalla[3], comparacion.isEmpty() ? datos.PPM : comparacion);
 
     QTest::mouseClick(v.btnGuardar, Qt::LeftButton);
     QVERIFY2(errores.isEmpty(), qPrintable(errores.join(u'\n')));
@@ -348,6 +345,7 @@ void TstResultados::ventanaGuardaConExtensionTxt() {
         QVERIFY2(lineas[i].endsWith('\r'), qPrintable(QString::number(i)));
     QCOMPARE(lineas[0], primera);
     QVERIFY(lineas[1].startsWith("Realizado el "));
+    QCOMPARE(lineas[3], datos.PPM.toLatin1() + '\r'); // the speed as the report has it
     QCOMPARE(lineas[8], QByteArray("Usuario: Mar\xED"
                                    "a\r"));
     QCOMPARE(lineas[10], QByteArray("Estos resultados no son buenos, deber\xED"

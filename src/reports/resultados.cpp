@@ -205,11 +205,15 @@ void TFResultados::ComponerInforme() {
     setWindowTitle(TituloResultados(datos.Archivo));
     QStringList lineas = LineasInforme(datos, m_nota, QDateTime::currentDateTime());
     m_lineaComparacion = -1;
+    m_ppmGuardado = datos.PPM;
     if (!m_comparacion.isEmpty()) {
-        // Under the speed it compares, where the window shows it without scrolling.
+        // The comparison takes the place of the speed line it extends ("PPM: 142 (+12 …)"): the
+        // memo keeps its lines, and its last one stays in sight without scrolling.
         const qsizetype ppm = lineas.indexOf(datos.PPM);
-        m_lineaComparacion = ppm < 0 ? int(lineas.size()) : int(ppm) + 1;
-        lineas.insert(m_lineaComparacion, m_comparacion);
+        if (ppm >= 0) {
+            m_lineaComparacion = int(ppm);
+            lineas[ppm] = m_comparacion;
+        }
     }
     Memo1->setPlainText(lineas.join(u'\n'));
 }
@@ -227,7 +231,7 @@ void TFResultados::btnGuardarClick() {
     QString error;
     QStringList lineas = LineasMemo();
     if (m_lineaComparacion >= 0 && m_lineaComparacion < lineas.size())
-        lineas.removeAt(m_lineaComparacion); // shown, never saved
+        lineas[m_lineaComparacion] = m_ppmGuardado; // the comparison is shown, never saved
     if (!GuardarInforme(NombreArchivoTxt(elegido), lineas, &error) && InformarError)
         InformarError(error);
 }

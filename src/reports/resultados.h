@@ -73,6 +73,7 @@ class TFResultados : public QDialog {
     int m_nota = 0;
     QString m_comparacion;
     int m_lineaComparacion = -1; // where Memo1 shows the comparison line; -1: nowhere
+    QString m_ppmGuardado;       // the speed line the report saves in its place
 };
 
 } // namespace velotip
