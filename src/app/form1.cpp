@@ -19,10 +19,8 @@
 #include "ui/marco.h"
 #include "users/usuarios.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QUrl>
 
 namespace velotip {
 
@@ -30,7 +28,6 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre) {
     setObjectName(QStringLiteral("Form1"));
     // No system caption: the title strip is the window's own; edges still resize it.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    AbrirEnlace = [](const QUrl &u) { QDesktopServices::openUrl(u); };
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
