@@ -1,5 +1,6 @@
 #include "reports/informe_leccion.h"
 
+#include "base/texto.h"
 #include "base/texto_1252.h"
 
 #include <QFileInfo>
@@ -89,10 +90,7 @@ QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime 
 }
 
 QString NombreArchivoTxt(const QString &nombre) {
-    const qsizetype barra = nombre.lastIndexOf(u'/');
-    const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra) return nombre.left(punto) + QStringLiteral(".txt");
-    return nombre + QStringLiteral(".txt");
+    return CambiarExtension(nombre, QStringLiteral(".txt"));
 }
 
 bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error) {

@@ -1,5 +1,6 @@
 #include "reports/pagina_examen.h"
 
+#include "base/texto.h"
 #include "base/texto_1252.h"
 
 #include <QFile>
@@ -126,10 +127,7 @@ QByteArray CodificarPagina(const QString &pagina) {
 }
 
 QString NombreArchivoHtm(const QString &nombre) {
-    const qsizetype barra = nombre.lastIndexOf(u'/');
-    const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra) return nombre.left(punto) + QStringLiteral(".htm");
-    return nombre + QStringLiteral(".htm");
+    return CambiarExtension(nombre, QStringLiteral(".htm"));
 }
 
 bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *error) {
