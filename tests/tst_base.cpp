@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,10 @@ class TstBase : public QObject {
     void escribir_data();
     void escribir();
     void escribirNoPuede();
+    void escribirEnCarpetaProtegida_data();
+    void escribirEnCarpetaProtegida();
+    void motivoFallo_data();
+    void motivoFallo();
 };
 
 void TstBase::partirLineas_data() {
@@ -170,6 +175,57 @@ void TstBase::escribirNoPuede() {
     r = EscribirArchivoEntero(dir.filePath(QStringLiteral("falta/a.txt")), "x", crear);
     QVERIFY(r.Bien());
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("falta/a.txt"))));
+}
+
+// A writable file in a folder that takes no new files: refused, or written in place when the
+// policy allows it.
+void TstBase::escribirEnCarpetaProtegida_data() {
+    QTest::addColumn<bool>("enSitio");
+    QTest::newRow("rechazado") << false;
+    QTest::newRow("en su sitio") << true;
+}
+
+void TstBase::escribirEnCarpetaProtegida() {
+    QFETCH(bool, enSitio);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("a.txt"));
+    QFile viejo(ruta);
+    QVERIFY(viejo.open(QIODevice::WriteOnly));
+    viejo.write("viejo");
+    viejo.close();
+    const QFile::Permissions carpeta = QFileInfo(dir.path()).permissions();
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restaurar = qScopeGuard([&] { QFile::setPermissions(dir.path(), carpeta); });
+    if (QFileInfo(dir.path()).isWritable())
+        QSKIP("this user may write into a read-only folder (root)");
+
+    TPoliticaEscritura politica;
+    politica.enSitioSiHaceFalta = enSitio;
+    const TResultadoEscritura r = EscribirArchivoEntero(ruta, "nuevo", politica);
+    QCOMPARE(r.Bien(), enSitio);
+    if (!enSitio) QCOMPARE(r.fallo, FalloEscritura::Apertura);
+    QFile leido(ruta);
+    QVERIFY(leido.open(QIODevice::ReadOnly));
+    QCOMPARE(leido.readAll(), enSitio ? QByteArray("nuevo") : QByteArray("viejo"));
+}
+
+void TstBase::motivoFallo_data() {
+    QTest::addColumn<int>("fallo");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("ninguno") << int(FalloEscritura::Ninguno) << QString();
+    QTest::newRow("carpeta") << int(FalloEscritura::Carpeta)
+                             << QStringLiteral("No se pudo crear el archivo (razón).");
+    QTest::newRow("apertura") << int(FalloEscritura::Apertura)
+                              << QStringLiteral("No se pudo crear el archivo (razón).");
+    QTest::newRow("escritura") << int(FalloEscritura::Escritura)
+                               << QStringLiteral("No se pudo escribir en el archivo (razón).");
+}
+
+void TstBase::motivoFallo() {
+    QFETCH(int, fallo);
+    QFETCH(QString, motivo);
+    QCOMPARE(MotivoFalloEscritura({FalloEscritura(fallo), QStringLiteral("razón")}), motivo);
 }
 
 QTEST_GUILESS_MAIN(TstBase)
