@@ -11,6 +11,21 @@
 
 using namespace velotip;
 
+namespace {
+
+// Writes a file the plain way, as the old file a write replaces.
+bool Crear(const QString &ruta, const QByteArray &bytes) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Leer(const QString &ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
 class TstBase : public QObject {
     Q_OBJECT
   private slots:
@@ -127,10 +142,7 @@ void TstBase::escribir() {
     const QString ruta = dir.filePath(QStringLiteral("a.txt"));
     const QFile::Permissions lectura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     if (existia) {
-        QFile viejo(ruta);
-        QVERIFY(viejo.open(QIODevice::WriteOnly));
-        viejo.write("viejo");
-        viejo.close();
+        QVERIFY(Crear(ruta, "viejo"));
         if (soloLectura) QVERIFY(QFile::setPermissions(ruta, lectura));
     }
     if (soloLectura && !sobrescribir && QFileInfo(ruta).isWritable())
@@ -140,9 +152,7 @@ void TstBase::escribir() {
     politica.sobrescribirSoloLectura = sobrescribir;
     const TResultadoEscritura r = EscribirArchivoEntero(ruta, "nuevo\r\n", politica);
     QCOMPARE(r.Bien(), escrito);
-    QFile leido(ruta);
-    QVERIFY(leido.open(QIODevice::ReadOnly));
-    QCOMPARE(leido.readAll(), escrito ? QByteArray("nuevo\r\n") : QByteArray("viejo"));
+    QCOMPARE(Leer(ruta), escrito ? QByteArray("nuevo\r\n") : QByteArray("viejo"));
     if (!escrito) {
         QCOMPARE(r.fallo, FalloEscritura::Apertura);
         QVERIFY(!r.motivo.isEmpty());
@@ -158,9 +168,7 @@ void TstBase::escribirNoPuede() {
     QVERIFY(dir.isValid());
     // A file stands where a folder would have to be created.
     const QString archivo = dir.filePath(QStringLiteral("archivo"));
-    QFile f(archivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
+    QVERIFY(Crear(archivo, {}));
     TPoliticaEscritura crear;
     crear.crearCarpeta = true;
     TResultadoEscritura r =
@@ -190,10 +198,7 @@ void TstBase::escribirEnCarpetaProtegida() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString ruta = dir.filePath(QStringLiteral("a.txt"));
-    QFile viejo(ruta);
-    QVERIFY(viejo.open(QIODevice::WriteOnly));
-    viejo.write("viejo");
-    viejo.close();
+    QVERIFY(Crear(ruta, "viejo"));
     const QFile::Permissions carpeta = QFileInfo(dir.path()).permissions();
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const auto restaurar = qScopeGuard([&] { QFile::setPermissions(dir.path(), carpeta); });
@@ -205,9 +210,7 @@ void TstBase::escribirEnCarpetaProtegida() {
     const TResultadoEscritura r = EscribirArchivoEntero(ruta, "nuevo", politica);
     QCOMPARE(r.Bien(), enSitio);
     if (!enSitio) QCOMPARE(r.fallo, FalloEscritura::Apertura);
-    QFile leido(ruta);
-    QVERIFY(leido.open(QIODevice::ReadOnly));
-    QCOMPARE(leido.readAll(), enSitio ? QByteArray("nuevo") : QByteArray("viejo"));
+    QCOMPARE(Leer(ruta), enSitio ? QByteArray("nuevo") : QByteArray("viejo"));
 }
 
 void TstBase::motivoFallo_data() {
