@@ -5,10 +5,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace velotip;
+
+namespace {
+
+// Writes a file the plain way, as the old file a write replaces.
+bool Crear(const QString &ruta, const QByteArray &bytes) {
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Leer(const QString &ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TstBase : public QObject {
     Q_OBJECT
@@ -22,6 +38,10 @@ class TstBase : public QObject {
     void escribir_data();
     void escribir();
     void escribirNoPuede();
+    void escribirEnCarpetaProtegida_data();
+    void escribirEnCarpetaProtegida();
+    void motivoFallo_data();
+    void motivoFallo();
 };
 
 void TstBase::partirLineas_data() {
@@ -122,10 +142,7 @@ void TstBase::escribir() {
     const QString ruta = dir.filePath(QStringLiteral("a.txt"));
     const QFile::Permissions lectura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     if (existia) {
-        QFile viejo(ruta);
-        QVERIFY(viejo.open(QIODevice::WriteOnly));
-        viejo.write("viejo");
-        viejo.close();
+        QVERIFY(Crear(ruta, "viejo"));
         if (soloLectura) QVERIFY(QFile::setPermissions(ruta, lectura));
     }
     if (soloLectura && !sobrescribir && QFileInfo(ruta).isWritable())
@@ -135,9 +152,7 @@ void TstBase::escribir() {
     politica.sobrescribirSoloLectura = sobrescribir;
     const TResultadoEscritura r = EscribirArchivoEntero(ruta, "nuevo\r\n", politica);
     QCOMPARE(r.Bien(), escrito);
-    QFile leido(ruta);
-    QVERIFY(leido.open(QIODevice::ReadOnly));
-    QCOMPARE(leido.readAll(), escrito ? QByteArray("nuevo\r\n") : QByteArray("viejo"));
+    QCOMPARE(Leer(ruta), escrito ? QByteArray("nuevo\r\n") : QByteArray("viejo"));
     if (!escrito) {
         QCOMPARE(r.fallo, FalloEscritura::Apertura);
         QVERIFY(!r.motivo.isEmpty());
@@ -153,9 +168,7 @@ void TstBase::escribirNoPuede() {
     QVERIFY(dir.isValid());
     // A file stands where a folder would have to be created.
     const QString archivo = dir.filePath(QStringLiteral("archivo"));
-    QFile f(archivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
+    QVERIFY(Crear(archivo, {}));
     TPoliticaEscritura crear;
     crear.crearCarpeta = true;
     TResultadoEscritura r =
@@ -170,6 +183,52 @@ void TstBase::escribirNoPuede() {
     r = EscribirArchivoEntero(dir.filePath(QStringLiteral("falta/a.txt")), "x", crear);
     QVERIFY(r.Bien());
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("falta/a.txt"))));
+}
+
+// A writable file in a folder that takes no new files: refused, or written in place when the
+// policy allows it.
+void TstBase::escribirEnCarpetaProtegida_data() {
+    QTest::addColumn<bool>("enSitio");
+    QTest::newRow("rechazado") << false;
+    QTest::newRow("en su sitio") << true;
+}
+
+void TstBase::escribirEnCarpetaProtegida() {
+    QFETCH(bool, enSitio);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("a.txt"));
+    QVERIFY(Crear(ruta, "viejo"));
+    const QFile::Permissions carpeta = QFileInfo(dir.path()).permissions();
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restaurar = qScopeGuard([&] { QFile::setPermissions(dir.path(), carpeta); });
+    if (QFileInfo(dir.path()).isWritable())
+        QSKIP("this user may write into a read-only folder (root)");
+
+    TPoliticaEscritura politica;
+    politica.enSitioSiHaceFalta = enSitio;
+    const TResultadoEscritura r = EscribirArchivoEntero(ruta, "nuevo", politica);
+    QCOMPARE(r.Bien(), enSitio);
+    if (!enSitio) QCOMPARE(r.fallo, FalloEscritura::Apertura);
+    QCOMPARE(Leer(ruta), enSitio ? QByteArray("nuevo") : QByteArray("viejo"));
+}
+
+void TstBase::motivoFallo_data() {
+    QTest::addColumn<int>("fallo");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("ninguno") << int(FalloEscritura::Ninguno) << QString();
+    QTest::newRow("carpeta") << int(FalloEscritura::Carpeta)
+                             << QStringLiteral("No se pudo crear el archivo (razón).");
+    QTest::newRow("apertura") << int(FalloEscritura::Apertura)
+                              << QStringLiteral("No se pudo crear el archivo (razón).");
+    QTest::newRow("escritura") << int(FalloEscritura::Escritura)
+                               << QStringLiteral("No se pudo escribir en el archivo (razón).");
+}
+
+void TstBase::motivoFallo() {
+    QFETCH(int, fallo);
+    QFETCH(QString, motivo);
+    QCOMPARE(MotivoFalloEscritura({FalloEscritura(fallo), QStringLiteral("razón")}), motivo);
 }
 
 QTEST_GUILESS_MAIN(TstBase)

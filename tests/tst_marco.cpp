@@ -3,6 +3,7 @@
 #include "apoyo/ventanas_prueba.h"
 #include "app/acerca.h"
 #include "app/form1.h"
+#include "ui/enlaces.h"
 #include "ui/fuentes.h"
 
 #include <QAccessible>
@@ -57,12 +58,15 @@ class TstMarco : public QObject {
     void init() {
         f = new TForm1;
         f->SalidaAnimada = false;
-        f->AbrirEnlace = [this](const QUrl &u) { abiertos << u.toString(); };
+        abridorAnterior = FijarAbridorEnlaces([this](const QUrl &u) { abiertos << u.toString(); });
         f->show();
         QTest::qWait(30);
         abiertos.clear();
     }
-    void cleanup() { delete f; }
+    void cleanup() {
+        delete f;
+        FijarAbridorEnlaces(abridorAnterior);
+    }
 
     void sinBarraDeTitulo();
     void reglasAlCambiarDeTamano_data();
@@ -76,10 +80,13 @@ class TstMarco : public QObject {
     void tiraParaUnLector();
     void textosGrabadosSeLeenUnaVez();
     void enlacesParaUnLector();
+    void acercaDeAbreAlSoltar_data();
+    void acercaDeAbreAlSoltar();
 
   private:
     TForm1 *f = nullptr;
-    QStringList abiertos;
+    QStringList abiertos; // every link opened, in order
+    AbridorEnlaces abridorAnterior;
     prueba::TRespondedor cierra;
 };
 
@@ -166,7 +173,7 @@ void TstMarco::acercaDeRepiteLaDireccion() {
     QStringList sonidos;
     QList<QUrl> urls;
     acerca.Sonar = [&](const QString &n) { sonidos << n; };
-    acerca.AbrirEnlace = [&](const QUrl &u) { urls << u; };
+    FijarAbridorEnlaces([&](const QUrl &u) { urls << u; });
     acerca.Label1->setText("ab"); // a short address keeps the test short
     acerca.show();
     QVERIFY(acerca.Reproduciendo());
@@ -195,7 +202,7 @@ void TstMarco::acercaDeTerminaConSuMostrada() {
     QStringList sonidos;
     QList<QUrl> urls;
     acerca.Sonar = [&](const QString &n) { sonidos << n; };
-    acerca.AbrirEnlace = [&](const QUrl &u) { urls << u; };
+    FijarAbridorEnlaces([&](const QUrl &u) { urls << u; });
     acerca.Label1->setText("abc");
     // Closed in the middle of the replay: the replay stops there.
     acerca.show();
@@ -295,7 +302,6 @@ void TstMarco::textosGrabadosSeLeenUnaVez() {
         QCOMPARE(VecesLeido(f, l->text()), 1);
     TFAcercahttp acerca;
     acerca.Sonar = [](const QString &) {};
-    acerca.AbrirEnlace = [](const QUrl &) {};
     acerca.show();
     QCOMPARE(VecesLeido(&acerca, QStringLiteral("Velotip, curso de mecanografía")), 1);
     QCOMPARE(VecesLeido(&acerca, QString(VELOTIP_CORREO_PRUEBA)), 1);
@@ -306,28 +312,68 @@ void TstMarco::textosGrabadosSeLeenUnaVez() {
 void TstMarco::enlacesParaUnLector() {
     TFAcercahttp acerca;
     acerca.Sonar = [](const QString &) {};
-    QStringList deAcerca;
-    acerca.AbrirEnlace = [&](const QUrl &u) { deAcerca << u.toString(); };
     const QString web = QString(VELOTIP_WEB_PRUEBA);
     const QString correo = QString("mailto:") + QString(VELOTIP_CORREO_PRUEBA);
     const struct {
         QLabel *etiqueta;
-        QStringList *abiertos;
         QString esperado;
-    } casos[] = {{f->LabelWeb1, &abiertos, web},
-                 {f->LabelCorreo1, &abiertos, correo},
-                 {acerca.LabelWeb1, &deAcerca, web},
-                 {acerca.LabelCorreo1, &deAcerca, correo}};
+    } casos[] = {{f->LabelWeb1, web},
+                 {f->LabelCorreo1, correo},
+                 {acerca.LabelWeb1, web},
+                 {acerca.LabelCorreo1, correo}};
     for (const auto &c : casos) {
-        c.abiertos->clear();
+        abiertos.clear();
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c.etiqueta);
         QVERIFY(i && i->actionInterface());
         QCOMPARE(i->role(), QAccessible::Link);
         QCOMPARE(i->text(QAccessible::Name), c.etiqueta->text());
         i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(c.abiertos->isEmpty());
-        QTRY_COMPARE(*c.abiertos, QStringList{c.esperado});
+        QVERIFY(abiertos.isEmpty());
+        QTRY_COMPARE(abiertos, QStringList{c.esperado});
     }
+}
+
+// In the about box the web address, the typed copy and the links open what they show once the
+// left button comes up after a press on them, under the pointing hand; the other texts and the
+// arrow do nothing.
+void TstMarco::acercaDeAbreAlSoltar_data() {
+    QTest::addColumn<QString>("etiqueta");
+    QTest::addColumn<QString>("abre"); // empty: nothing opens
+    const QString web = QString(VELOTIP_WEB_PRUEBA);
+    QTest::newRow("dirección") << "Label1" << web;
+    QTest::newRow("copia") << "Label2" << web;
+    QTest::newRow("enlace web") << "LabelWeb1" << web;
+    QTest::newRow("enlace correo")
+        << "LabelCorreo1" << QString("mailto:") + QString(VELOTIP_CORREO_PRUEBA);
+    QTest::newRow("flecha") << "ImgFlecha" << QString();
+    QTest::newRow("versión") << "LabelVer2" << QString();
+    QTest::newRow("mensaje") << "LabelMensaje" << QString();
+}
+
+void TstMarco::acercaDeAbreAlSoltar() {
+    QFETCH(QString, etiqueta);
+    QFETCH(QString, abre);
+    TFAcercahttp acerca;
+    acerca.Sonar = [](const QString &) {};
+    acerca.Label2->setText(QStringLiteral("w"));
+    acerca.Label2->adjustSize();
+    const std::pair<const char *, QLabel *> etiquetas[] = {{"Label1", acerca.Label1},
+                                                           {"Label2", acerca.Label2},
+                                                           {"LabelWeb1", acerca.LabelWeb1},
+                                                           {"LabelCorreo1", acerca.LabelCorreo1},
+                                                           {"ImgFlecha", acerca.ImgFlecha},
+                                                           {"LabelVer2", acerca.LabelVer2},
+                                                           {"LabelMensaje", acerca.LabelMensaje}};
+    QLabel *l = nullptr;
+    for (const auto &[nombre, e] : etiquetas)
+        if (etiqueta == QLatin1String(nombre)) l = e;
+    QVERIFY(l);
+    QCOMPARE(l->testAttribute(Qt::WA_SetCursor), !abre.isEmpty());
+    abiertos.clear();
+    Raton(l, QEvent::MouseButtonPress, {2, 2});
+    QVERIFY(abiertos.isEmpty()); // the press alone opens nothing
+    Raton(l, QEvent::MouseButtonRelease, {2, 2});
+    QCOMPARE(abiertos, abre.isEmpty() ? QStringList() : QStringList{abre});
 }
 
 QTEST_MAIN(TstMarco)

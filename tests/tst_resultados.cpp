@@ -1,13 +1,17 @@
 // Lesson results window: verdicts, the date line, the report lines, the save name,
 // the Windows-1252 file and the window's own behaviour when shown and when saving.
 
+#include "base/configuracion.h"
 #include "base/texto_1252.h"
 #include "reports/resultados.h"
+#include "ui/enlaces.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +77,8 @@ class TstResultados : public QObject {
     void ventanaGuardaConExtensionTxt();
     void ventanaGuardarCancelado();
     void ventanaRutaImposible();
+    void enlaceWeb_data();
+    void enlaceWeb();
 };
 
 void TstResultados::veredicto_data() {
@@ -390,6 +396,35 @@ void TstResultados::ventanaRutaImposible() {
              qPrintable(errores[0]));
     QVERIFY(v.isVisible());
     QVERIFY(!QFile::exists(final));
+}
+
+// The grey address under the report opens the site when the left button goes down and comes
+// up on it, and a screen reader can follow it as a link; a press taken off it opens nothing.
+void TstResultados::enlaceWeb_data() {
+    QTest::addColumn<QPoint>("suelta"); // where the button comes up
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("dentro") << QPoint(5, 5) << true;
+    QTest::newRow("fuera") << QPoint(5, 60) << false;
+}
+
+void TstResultados::enlaceWeb() {
+    QFETCH(QPoint, suelta);
+    QFETCH(bool, abre);
+    QList<QUrl> abiertos;
+    const AbridorEnlaces anterior = FijarAbridorEnlaces([&](const QUrl &u) { abiertos << u; });
+    const auto restaurar = qScopeGuard([&] { FijarAbridorEnlaces(anterior); });
+    TFResultados v;
+    const QUrl web = QUrl::fromUserInput(DireccionWeb());
+    QTest::mousePress(v.LabelWeb1, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(abiertos.isEmpty());
+    QTest::mouseRelease(v.LabelWeb1, Qt::LeftButton, {}, suelta);
+    QCOMPARE(abiertos, abre ? QList<QUrl>{web} : QList<QUrl>{});
+    abiertos.clear();
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(v.LabelWeb1);
+    QVERIFY(i && i->actionInterface());
+    QCOMPARE(i->role(), QAccessible::Link);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(abiertos, QList<QUrl>{web});
 }
 
 QTEST_MAIN(TstResultados)

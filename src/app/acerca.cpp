@@ -1,64 +1,58 @@
 #include "app/acerca.h"
+#include "app/form1_piezas.h"
 #include "base/configuracion.h"
 
 #include "practice/sonido.h"
 #include "ui/accesible.h"
+#include "ui/colores.h"
 #include "ui/cursores.h"
+#include "ui/enlaces.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/fuentes.h"
 #include "ui/marco.h"
 #include "ui/paneles.h"
+#include "ui/pantalla.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScreen>
 
 namespace velotip {
 
 namespace {
 
-template <class Clase = QLabel>
-Clase *Texto(QWidget *padre, const QString &t, const QFont &f, QColor c, QPoint pos) {
-    auto *l = new Clase(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-    l->setText(t);
-    l->adjustSize();
-    l->move(pos);
+// Gives a label its text, font and colour, sized to the text, at `pos`.
+template <class Clase>
+Clase *RotularEn(Clase *l, const QString &t, const QFont &f, QColor c, QPoint pos) {
+    Rotular(l, t, f, c)->move(pos);
     return l;
 }
 
-QLabel *Dibujo(QWidget *padre, const QString &recurso, QSize tam, QPoint pos) {
-    auto *l = new QLabel(padre);
+template <class Clase = QLabel>
+Clase *Texto(QWidget *padre, const QString &t, const QFont &f, QColor c, QPoint pos) {
+    return RotularEn(new Clase(padre), t, f, c, pos);
+}
+
+template <class Clase = QLabel>
+Clase *PonerDibujo(Clase *l, const QString &recurso, QSize tam, QPoint pos) {
     l->setPixmap(QIcon(recurso).pixmap(tam));
     l->setGeometry(QRect(pos, tam));
     return l;
 }
 
-// Calls a function when the label is clicked.
-class TClic : public QObject {
-  public:
-    TClic(QWidget *w, std::function<void()> f) : QObject(w), accion(std::move(f)) {
-        w->installEventFilter(this);
-        w->setCursor(CursorApuntando());
-    }
+QLabel *Dibujo(QWidget *padre, const QString &recurso, QSize tam, QPoint pos) {
+    return PonerDibujo(new QLabel(padre), recurso, tam, pos);
+}
 
-  protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
-            accion();
-        return false;
-    }
-
-  private:
-    std::function<void()> accion;
-};
+// A text or a picture that acts when the left button comes up after a press on it, under the
+// pointing hand. A screen reader reads it with the role of a plain text or picture (`rol`) and
+// can press it too.
+TEtiquetaPulsable *Pulsable(QWidget *padre, QAccessible::Role rol) {
+    auto *l = new TEtiquetaPulsable(padre, TEtiquetaPulsable::Realce::Ninguno, rol,
+                                    TEtiquetaPulsable::Disparo::AlSoltar);
+    l->setCursor(CursorApuntando());
+    return l;
+}
 
 } // namespace
 
@@ -71,18 +65,21 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     setPalette(pal);
     setAutoFillBackground(true);
     Sonar = [](const QString &n) { SonarRecurso(n); };
-    AbrirEnlace = [](const QUrl &u) { QDesktopServices::openUrl(u); };
     const QString web = DireccionWeb();
     const QString correo = DireccionCorreo();
 
     // Title band.
     auto *banda = new TShape(this, ColorRelleno);
     banda->setGeometry(8, 10, 729, 57);
-    auto *image1 = Dibujo(this, QStringLiteral(":/pictures/icono.svg"), {32, 32}, {16, 23});
+    const QAccessible::Role texto = QAccessible::StaticText, dibujo = QAccessible::Graphic;
+    QList<TEtiquetaPulsable *> alSitio; // what opens the web site on a click
+    auto *image1 = PonerDibujo(Pulsable(this, dibujo), QStringLiteral(":/pictures/icono.svg"),
+                               {32, 32}, {16, 23});
+    alSitio << image1;
     image1->setToolTip(web);
-    auto *label3 =
-        Texto(this, QStringLiteral("Velotip"),
-              Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white, {56, 18});
+    alSitio << RotularEn(Pulsable(this, texto), QStringLiteral("Velotip"),
+                         Fuente(QStringLiteral("Arial Black"), 32, false, true), Qt::white,
+                         {56, 18});
     LabelVer2 = Texto(this, VersionPrograma(),
                       Fuente(QStringLiteral("Courier New"), 19, true, true), Qt::white, {224, 36});
     QFont negrita = Fuente(QStringLiteral("MS Sans Serif"), 11, true);
@@ -96,11 +93,14 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     auto *blanco = new TShape(panelLineas, Qt::white);
     blanco->setGeometry(8, 8, 729, 121);
     const QFont grande = Fuente(QStringLiteral("Courier New"), 37, true);
-    const QColor marino(0, 0, 128);
-    Label1 = Texto(panelLineas, web, grande, marino, {16, 16});
+    auto *label1 = RotularEn(Pulsable(panelLineas, texto), web, grande, ColorMarino, {16, 16});
+    Label1 = label1;
     ImgFlecha = Dibujo(panelLineas, QStringLiteral(":/pictures/flecha.svg"), {14, 23}, {16, 50});
     ImgFlecha->setToolTip(QStringLiteral("Pulse para eliminar"));
-    Label2 = Texto(panelLineas, QString(), grande, marino, {16, 72});
+    auto *label2 =
+        RotularEn(Pulsable(panelLineas, texto), QString(), grande, ColorMarino, {16, 72});
+    Label2 = label2;
+    alSitio << label1 << label2;
     Label2->resize(0, QFontMetrics(grande).height());
 
     // Left and right boxes.
@@ -108,11 +108,12 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
     izquierda->setGeometry(8, 216, 153, 153);
     Texto(this, QStringLiteral("Freeware"), Fuente(QStringLiteral("Courier New"), 19, true, true),
           Qt::white, {56, 264});
-    auto *image2 =
-        Dibujo(this, QStringLiteral(":/pictures/acerca_regalo.svg"), {88, 65}, {56, 288});
+    alSitio << PonerDibujo(Pulsable(this, dibujo), QStringLiteral(":/pictures/acerca_regalo.svg"),
+                           {88, 65}, {56, 288});
     auto *derecha = new TShape(this, ColorRelleno);
     derecha->setGeometry(176, 216, 561, 153);
-    auto *logo = Dibujo(this, QStringLiteral(":/pictures/logo.svg"), {232, 103}, {480, 248});
+    alSitio << PonerDibujo(Pulsable(this, dibujo), QStringLiteral(":/pictures/logo.svg"),
+                           {232, 103}, {480, 248});
     LabelMensaje =
         Texto(this,
               QStringLiteral("Este programa es de distribución gratuita.\r\n\r\n"
@@ -124,32 +125,29 @@ TFAcercahttp::TFAcercahttp(QWidget *padre) : QDialog(padre) {
                   QStringLiteral("\r\nIntentaré seguir mejorandolo con vuestras ideas\r\n\r\n\r\n"
                                  "Puedes encontrar otros programas gratis en mi página web...."),
               Fuente(QStringLiteral("MS Sans Serif"), 11), Qt::white, {192, 227});
-    auto *image3 =
-        Dibujo(this, QStringLiteral(":/pictures/acerca_sobre.svg"), {42, 42}, {672, 233});
+    alSitio << PonerDibujo(Pulsable(this, dibujo), QStringLiteral(":/pictures/acerca_sobre.svg"),
+                           {42, 42}, {672, 233});
 
     // Link strip.
     const QFont enlace = Fuente(QStringLiteral("Arial"), 11);
-    const QColor gris(128, 128, 128);
     auto *inferior = new QWidget(this);
     inferior->setGeometry(0, 392 - 14, 745, 14);
     // Each text of the strip is drawn twice, a pixel apart, for an engraved look.
     Texto(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace, Qt::white, {16, 0});
-    Texto<TEtiquetaSombra>(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace, gris,
-                           {17, 1});
+    Texto<TEtiquetaSombra>(inferior, QStringLiteral("Velotip, curso de mecanografía"), enlace,
+                           ColorGris, {17, 1});
     LabelCorreo2 = Texto<TEtiquetaSombra>(inferior, correo, enlace, Qt::white, {311, 1});
-    auto *enlaceCorreo = Texto<TEtiquetaEnlace>(inferior, correo, enlace, gris, {313, 2});
-    enlaceCorreo->Abrir = [this] { LabelCorreo1Click(); };
+    auto *enlaceCorreo =
+        RotularEn(Pulsable(inferior, QAccessible::Link), correo, enlace, ColorGris, {313, 2});
+    connect(enlaceCorreo, &TEtiquetaPulsable::pulsada, this, &TFAcercahttp::LabelCorreo1Click);
     LabelCorreo1 = enlaceCorreo;
     LabelWeb2 = Texto<TEtiquetaSombra>(inferior, web, enlace, Qt::white, {559, 0});
-    auto *enlaceWeb = Texto<TEtiquetaEnlace>(inferior, web, enlace, gris, {561, 1});
-    enlaceWeb->Abrir = [this] { LabelWeb1Click(); };
+    auto *enlaceWeb =
+        RotularEn(Pulsable(inferior, QAccessible::Link), web, enlace, ColorGris, {561, 1});
     LabelWeb1 = enlaceWeb;
-
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Label1, Label2, label3, image2, image3, logo, LabelWeb1})
-        new TClic(w, [this] { LabelWeb1Click(); });
-    new TClic(LabelCorreo1, [this] { LabelCorreo1Click(); });
-    new TClic(image1, [this] { LabelWeb1Click(); });
+    alSitio << enlaceWeb;
+    for (TEtiquetaPulsable *l : alSitio)
+        connect(l, &TEtiquetaPulsable::pulsada, this, &TFAcercahttp::LabelWeb1Click);
 
     reloj.setSingleShot(true);
     connect(&reloj, &QTimer::timeout, this, &TFAcercahttp::Paso);
@@ -160,10 +158,7 @@ void TFAcercahttp::showEvent(QShowEvent *e) {
     // A window restored from the taskbar is shown again by the system; that is the same
     // showing, whose replay already ran or is still running.
     if (e->spontaneous()) return;
-    if (QScreen *s = screen()) {
-        const QRect r = s->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    CentrarEnPantalla(this, ZonaPantalla::Disponible);
     FormActivate();
 }
 

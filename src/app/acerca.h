@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 
@@ -24,8 +23,7 @@ class TFAcercahttp : public QDialog {
     int EsperaLetra = 130;  // ms after each letter
     QList<int> Esperas;     // the waits of the last replay, in order
 
-    std::function<void(const QString &)> Sonar;    // key sound
-    std::function<void(const QUrl &)> AbrirEnlace; // opens the web site or a mail
+    std::function<void(const QString &)> Sonar; // key sound
 
     void FormActivate(); // starts the replay
     void LabelWeb1Click();

@@ -1,5 +1,6 @@
 #include "app/consejos.h"
 
+#include "ui/colores.h"
 #include "ui/dibujos.h"
 #include "ui/fuentes.h"
 
@@ -26,7 +27,7 @@ QLabel *Bloque(const QString &texto, int pixeles, bool negrita) {
     l->setFont(Fuente(QStringLiteral("MS Sans Serif"), pixeles, negrita));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, ColorMarino);
     l->setPalette(p);
     l->setText(texto);
     return l;

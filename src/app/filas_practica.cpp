@@ -2,6 +2,7 @@
 #include "app/form1_piezas.h"
 
 #include "practice/escrito.h"
+#include "ui/colores.h"
 #include "ui/fuentes.h"
 
 #include <QPaintEvent>
@@ -32,7 +33,7 @@ TFilasPractica::TFilasPractica(QWidget *padre, const TEstadoPractica &estado, co
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
     ImgFlecha = Imagen(this, QStringLiteral(":/pictures/flecha.svg"), QSize(14, 23));
     PBEscrito = new TPBEscrito(this, estado, fuente);
-    LabelSiguiente = Etiqueta(this, QString(), fuente, QColor(128, 128, 128));
+    LabelSiguiente = Etiqueta(this, QString(), fuente, ColorGris);
     LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
     LabelSiguiente->hide();
     LabelError = Etiqueta(this, QString(), Fuente(QStringLiteral("Courier New"), 27, true, true),

@@ -20,10 +20,8 @@
 #include "ui/marco.h"
 #include "users/usuarios.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QUrl>
 
 namespace velotip {
 
@@ -32,7 +30,6 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     setObjectName(QStringLiteral("Form1"));
     // No system caption: the title strip is the window's own; edges still resize it.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    AbrirEnlace = [](const QUrl &u) { QDesktopServices::openUrl(u); };
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);

@@ -11,6 +11,7 @@
 #include "history/registro.h"
 #include "practice/motor_practica.h"
 #include "practice/opciones.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/paneles.h"
 
 #include <QFont>
@@ -74,7 +75,7 @@ class TForm1 : public QWidget, public TVistaPractica {
     QWidget *PanelProgresoTotal, *PanelProgresoLinea, *ShapeProgresoTotal, *ShapeProgresoLinea;
     QLabel *LabelExplica, *LabelReloj, *ImageLogoFondo;
     QLabel *Image1, *Label3, *LabelPortable, *LabelVer2;
-    TEtiqueta *LabelMnuUsuarios, *LabelmnuLecciones, *LabelmnuPausa, *LabelmnuJuegos,
+    TEtiquetaPulsable *LabelMnuUsuarios, *LabelmnuLecciones, *LabelmnuPausa, *LabelmnuJuegos,
         *LabelmnuOpciones, *LabelmnuCurso, *LabelmnuExamenes, *LabelmnuAyuda, *LabelMinimizar,
         *LabelCerrar;
     QLabel *Label9, *Label12, *LabelWeb1, *LabelWeb2, *LabelCorreo1, *LabelCorreo2;
@@ -114,8 +115,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     TfManos *fManos = nullptr;
     TArrastre *Arrastre = nullptr;
     TBordes *Bordes = nullptr;
-    // Opens a web address or a mail message; tests replace it.
-    std::function<void(const QUrl &)> AbrirEnlace;
 
     // The practice font and the colour of the row to copy, as the options hold them.
     const QFont &FuenteLineas = Opciones->Fuente;
@@ -188,7 +187,7 @@ class TForm1 : public QWidget, public TVistaPractica {
     static void CambiarColores(QLabel *arriba, QLabel *abajo);
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
     void LlenarPopup(QMenu *submenu) { Menu.LlenarPopup(submenu); }
-    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
+    void DesplegarSubmenu(QMenu *submenu, TEtiquetaPulsable *etiqueta) {
         Menu.DesplegarSubmenu(submenu, etiqueta);
     }
     // Runs a modal window with the practice timer stopped, then restores the timer.

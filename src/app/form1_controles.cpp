@@ -29,8 +29,8 @@ void TForm1::CrearControles() {
     LabelmnuAyuda = tira->LabelmnuAyuda;
     LabelMinimizar = tira->LabelMinimizar;
     LabelCerrar = tira->LabelCerrar;
-    connect(LabelCerrar, &TEtiqueta::clicked, this, &TForm1::mnuSalirClick);
-    connect(LabelMinimizar, &TEtiqueta::clicked, this, &TForm1::LabelMinimizarClick);
+    connect(LabelCerrar, &TEtiquetaPulsable::pulsada, this, &TForm1::mnuSalirClick);
+    connect(LabelMinimizar, &TEtiquetaPulsable::pulsada, this, &TForm1::LabelMinimizarClick);
 
     // Practice rows.
     PanelLineas = new TFilasPractica(this, Estado, FuenteLineas);
@@ -87,16 +87,16 @@ void TForm1::CrearControles() {
     connect(enlaces, &TTiraEnlaces::web, this, &TForm1::LabelWeb1Click);
     connect(enlaces, &TTiraEnlaces::correo, this, &TForm1::LabelCorreo1Click);
 
-    connect(LabelmnuPausa, &TEtiqueta::clicked, this, &TForm1::LabelmnuPausaClick);
+    connect(LabelmnuPausa, &TEtiquetaPulsable::pulsada, this, &TForm1::LabelmnuPausaClick);
     // Each title label pops up its submenu (the submenus are built later, so they are read
     // when the label is clicked).
-    const std::pair<TEtiqueta *, QMenu * TForm1::*> desplegables[] = {
+    const std::pair<TEtiquetaPulsable *, QMenu * TForm1::*> desplegables[] = {
         {LabelMnuUsuarios, &TForm1::mnuUsuario}, {LabelmnuLecciones, &TForm1::mnuLecciones},
         {LabelmnuJuegos, &TForm1::mnuJuegos},    {LabelmnuOpciones, &TForm1::mnuOpciones},
         {LabelmnuCurso, &TForm1::mnuCurso},      {LabelmnuExamenes, &TForm1::mnuExamenes},
         {LabelmnuAyuda, &TForm1::mnuAyuda}};
     for (const auto &[etiqueta, submenu] : desplegables)
-        connect(etiqueta, &TEtiqueta::clicked, this,
+        connect(etiqueta, &TEtiquetaPulsable::pulsada, this,
                 [this, etiqueta = etiqueta, submenu = submenu] {
                     DesplegarSubmenu(this->*submenu, etiqueta);
                 });

@@ -12,6 +12,7 @@
 #include "online/actualizar.h"
 #include "online/descarga.h"
 #include "online/lecciones_extra.h"
+#include "ui/enlaces.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
 
@@ -86,7 +87,7 @@ void TForm1::mnuPausaClick() {
 
 void TForm1::LabelmnuPausaClick() {
     mnuPausaClick();
-    PonerNegrita(LabelmnuPausa, false);
+    LabelmnuPausa->QuitarRealce();
 }
 
 void TForm1::LabelWeb1Click() {

@@ -9,10 +9,10 @@
 
 namespace velotip {
 
-template <class Clase = QLabel>
-Clase *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
-                Qt::TextFormat formato = Qt::PlainText) {
-    auto *l = new Clase(padre);
+// Gives a label its text, font and colour, and sizes it to the text.
+template <class Clase>
+Clase *Rotular(Clase *l, const QString &texto, const QFont &fuente, QColor color,
+               Qt::TextFormat formato = Qt::PlainText) {
     l->setTextFormat(formato);
     l->setFont(fuente);
     QPalette p = l->palette();
@@ -21,6 +21,12 @@ Clase *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColo
     l->setText(texto);
     l->adjustSize();
     return l;
+}
+
+template <class Clase = QLabel>
+Clase *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
+                Qt::TextFormat formato = Qt::PlainText) {
+    return Rotular(new Clase(padre), texto, fuente, color, formato);
 }
 
 inline QLabel *Imagen(QWidget *padre, const QString &recurso, QSize tam) {

@@ -1,6 +1,7 @@
 #include "app/menu_ventana.h"
 #include "app/form1.h"
 
+#include "ui/etiqueta_pulsable.h"
 #include "ui/paneles.h"
 
 #include <QActionGroup>
@@ -199,10 +200,10 @@ void TMenuVentana::LlenarPopup(QMenu *submenu) {
         PopupMenu1.addAction(CopiarElementoMenu(a, &PopupMenu1));
 }
 
-void TMenuVentana::DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta) {
+void TMenuVentana::DesplegarSubmenu(QMenu *submenu, TEtiquetaPulsable *etiqueta) {
     LlenarPopup(submenu);
     PopupMenu1.exec(etiqueta->mapToGlobal(QPoint(0, etiqueta->height())));
-    PonerNegrita(etiqueta, false);
+    etiqueta->QuitarRealce();
 }
 
 } // namespace velotip

@@ -6,11 +6,10 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
-
 namespace velotip {
 
 class TForm1;
+class TEtiquetaPulsable;
 
 // The main window's commands: a menu model that is never shown as a menu bar, whose items
 // run the window's handlers, and the pop-up the title labels open with copies of a submenu.
@@ -40,7 +39,7 @@ class TMenuVentana : public QObject {
     // Fills the pop-up with copies of a submenu's items (without opening it).
     void LlenarPopup(QMenu *submenu);
     // Opens the pop-up with a submenu's items under a title label.
-    void DesplegarSubmenu(QMenu *submenu, QLabel *etiqueta);
+    void DesplegarSubmenu(QMenu *submenu, TEtiquetaPulsable *etiqueta);
     QAction *CopiarElementoMenu(QAction *item, QObject *padre);
 
   private:

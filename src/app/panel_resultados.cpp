@@ -1,6 +1,7 @@
 #include "app/panel_resultados.h"
 #include "app/form1_piezas.h"
 
+#include "ui/colores.h"
 #include "ui/fuentes.h"
 
 namespace velotip {
@@ -62,7 +63,7 @@ TPanelResultados::TPanelResultados(QWidget *padre) : TPanel(padre, 10) {
         forma = new QWidget(panel);
         forma->setAutoFillBackground(true);
         QPalette q = forma->palette();
-        q.setColor(QPalette::Window, ColorMarinoMarco);
+        q.setColor(QPalette::Window, ColorMarino);
         forma->setPalette(q);
         forma->setGeometry(0, 0, 0, 9);
     };

@@ -2,6 +2,7 @@
 #include "base/configuracion.h"
 
 #include "practice/sonido.h"
+#include "ui/colores.h"
 #include "ui/dibujos.h"
 #include "ui/fuentes.h"
 
@@ -15,7 +16,7 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     setFixedSize(635, 314);
     setModal(true);
     QPalette gris = palette();
-    gris.setColor(QPalette::Window, QColor(192, 192, 192));
+    gris.setColor(QPalette::Window, ColorGrisPlata);
     setPalette(gris);
     setAutoFillBackground(true);
 
@@ -39,7 +40,7 @@ TFSplash::TFSplash(QWidget *padre) : QDialog(padre) {
     LabelVer->setTextFormat(Qt::PlainText);
     LabelVer->setFont(Fuente(QStringLiteral("Arial Black"), 19));
     QPalette pv = LabelVer->palette();
-    pv.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    pv.setColor(QPalette::WindowText, ColorMarino);
     LabelVer->setPalette(pv);
     LabelVer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelVer->setGeometry(400, 222, 205, 30);

@@ -3,24 +3,31 @@
 #include "base/configuracion.h"
 
 #include "ui/accesible.h"
+#include "ui/colores.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/fuentes.h"
 
 namespace velotip {
 
 TTiraEnlaces::TTiraEnlaces(QWidget *padre) : TPanel(padre, 0) {
     const QFont fuenteEnlace = Fuente(QStringLiteral("Arial"), 11);
-    const QColor gris(128, 128, 128);
     const QString direccionWeb = DireccionWeb(), direccionCorreo = DireccionCorreo();
     Label9 =
         Etiqueta(this, QStringLiteral("Velotip, curso de mecanografía"), fuenteEnlace, Qt::white);
-    Label12 = Etiqueta<TEtiquetaSombra>(this, Label9->text(), fuenteEnlace, gris);
+    Label12 = Etiqueta<TEtiquetaSombra>(this, Label9->text(), fuenteEnlace, ColorGris);
     LabelWeb2 = Etiqueta<TEtiquetaSombra>(this, direccionWeb, fuenteEnlace, Qt::white);
-    auto *enlaceWeb = Etiqueta<TEtiquetaEnlace>(this, direccionWeb, fuenteEnlace, gris);
-    enlaceWeb->Abrir = [this] { emit web(); };
+    // The owner's event filter handles the mouse on the two links; a screen reader's press
+    // comes through `pulsada`.
+    auto enlace = [this] {
+        return new TEtiquetaPulsable(this, TEtiquetaPulsable::Realce::Ninguno, QAccessible::Link,
+                                     TEtiquetaPulsable::Disparo::SoloLector);
+    };
+    auto *enlaceWeb = Rotular(enlace(), direccionWeb, fuenteEnlace, ColorGris);
+    connect(enlaceWeb, &TEtiquetaPulsable::pulsada, this, &TTiraEnlaces::web);
     LabelWeb1 = enlaceWeb;
     LabelCorreo2 = Etiqueta<TEtiquetaSombra>(this, direccionCorreo, fuenteEnlace, Qt::white);
-    auto *enlaceCorreo = Etiqueta<TEtiquetaEnlace>(this, direccionCorreo, fuenteEnlace, gris);
-    enlaceCorreo->Abrir = [this] { emit correo(); };
+    auto *enlaceCorreo = Rotular(enlace(), direccionCorreo, fuenteEnlace, ColorGris);
+    connect(enlaceCorreo, &TEtiquetaPulsable::pulsada, this, &TTiraEnlaces::correo);
     LabelCorreo1 = enlaceCorreo;
     Label9->move(10, 0);
     Label12->move(11, 1);

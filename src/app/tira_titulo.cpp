@@ -27,7 +27,7 @@ TTiraTitulo::TTiraTitulo(QWidget *padre) : TPanel(padre, 10) {
     QFont fuenteMenuNegrita = fuenteMenu;
     fuenteMenuNegrita.setBold(true);
     auto etiquetaMenu = [&](const QString &texto) {
-        auto *l = new TEtiqueta(ShapeTitulo);
+        auto *l = new TEtiquetaPulsable(ShapeTitulo, TEtiquetaPulsable::Realce::Negrita);
         l->setTextFormat(Qt::PlainText);
         l->setFont(fuenteMenuNegrita);
         QPalette p = l->palette();
@@ -36,8 +36,6 @@ TTiraTitulo::TTiraTitulo(QWidget *padre) : TPanel(padre, 10) {
         l->setText(texto);
         l->adjustSize(); // room for the bold look under the pointer
         l->setFont(fuenteMenu);
-        l->Resaltable = true;
-        l->setMouseTracking(true);
         return l;
     };
     LabelMnuUsuarios = etiquetaMenu(QStringLiteral("> Usuarios"));
@@ -49,23 +47,25 @@ TTiraTitulo::TTiraTitulo(QWidget *padre) : TPanel(padre, 10) {
     LabelmnuExamenes = etiquetaMenu(QStringLiteral("> Exámenes"));
     LabelmnuAyuda = etiquetaMenu(QStringLiteral("> Ayuda"));
     // The row of menu labels runs from the left of the strip to "> Ayuda" at 688 in the panel.
-    const std::initializer_list<TEtiqueta *> etiquetas = {
+    const std::initializer_list<TEtiquetaPulsable *> etiquetas = {
         LabelMnuUsuarios, LabelmnuLecciones, LabelmnuPausa,    LabelmnuJuegos,
         LabelmnuOpciones, LabelmnuCurso,     LabelmnuExamenes, LabelmnuAyuda};
     int anchos = 0;
-    for (TEtiqueta *l : etiquetas)
+    for (TEtiquetaPulsable *l : etiquetas)
         anchos += l->width();
     const int primera = 12, ultima = 688 - 10;
     const int hueco = (ultima - primera - (anchos - LabelmnuAyuda->width())) / 7;
     int x = primera;
-    for (TEtiqueta *l : etiquetas) {
+    for (TEtiquetaPulsable *l : etiquetas) {
         l->move(l == LabelmnuAyuda ? ultima : x, 40);
         x += l->width() + hueco;
     }
     const QFont fuenteX = Fuente(QStringLiteral("Arial"), 24);
-    LabelMinimizar = new TEtiqueta(QStringLiteral("_"), ShapeTitulo);
-    LabelCerrar = new TEtiqueta(QStringLiteral("x"), ShapeTitulo);
-    for (TEtiqueta *l : {LabelMinimizar, LabelCerrar}) {
+    LabelMinimizar =
+        new TEtiquetaPulsable(QStringLiteral("_"), ShapeTitulo, TEtiquetaPulsable::Realce::Negrita);
+    LabelCerrar =
+        new TEtiquetaPulsable(QStringLiteral("x"), ShapeTitulo, TEtiquetaPulsable::Realce::Negrita);
+    for (TEtiquetaPulsable *l : {LabelMinimizar, LabelCerrar}) {
         l->setFont(fuenteX);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::white);
@@ -74,8 +74,6 @@ TTiraTitulo::TTiraTitulo(QWidget *padre) : TPanel(padre, 10) {
         negrita.setBold(true);
         l->resize(QFontMetrics(negrita).horizontalAdvance(l->text()) + 4, 30);
         l->setAlignment(Qt::AlignCenter);
-        l->Resaltable = true;
-        l->setMouseTracking(true);
     }
     LabelMinimizar->setToolTip(QStringLiteral("Minimizar"));
     LabelCerrar->setToolTip(QStringLiteral("Cerrar"));
@@ -85,12 +83,13 @@ TTiraTitulo::TTiraTitulo(QWidget *padre) : TPanel(padre, 10) {
     LabelCerrar->setAccessibleName(QStringLiteral("Cerrar"));
     // The title labels read as buttons named without the "> " drawn before them; those that
     // pop up a menu as menu buttons.
-    for (TEtiqueta *l : {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuJuegos, LabelmnuOpciones,
-                         LabelmnuCurso, LabelmnuExamenes, LabelmnuAyuda}) {
+    for (TEtiquetaPulsable *l :
+         {LabelMnuUsuarios, LabelmnuLecciones, LabelmnuJuegos, LabelmnuOpciones, LabelmnuCurso,
+          LabelmnuExamenes, LabelmnuAyuda}) {
         l->RolAccesible = QAccessible::ButtonMenu;
         l->setAccessibleDescription(QStringLiteral("Menú"));
     }
-    for (TEtiqueta *l : etiquetas)
+    for (TEtiquetaPulsable *l : etiquetas)
         l->setAccessibleName(l->text().mid(QStringLiteral("> ").size()));
     LabelmnuPausa->setAccessibleDescription(QStringLiteral("Pausa"));
     Image1->setAccessibleName(QStringLiteral("Velotip"));

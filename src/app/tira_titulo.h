@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/etiqueta_pulsable.h"
 #include "ui/paneles.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ class TTiraTitulo : public TPanel {
 
     TShape *ShapeTitulo;
     QLabel *Image1, *Label3, *LabelPortable, *LabelVer2;
-    TEtiqueta *LabelMnuUsuarios, *LabelmnuLecciones, *LabelmnuPausa, *LabelmnuJuegos,
+    TEtiquetaPulsable *LabelMnuUsuarios, *LabelmnuLecciones, *LabelmnuPausa, *LabelmnuJuegos,
         *LabelmnuOpciones, *LabelmnuCurso, *LabelmnuExamenes, *LabelmnuAyuda, *LabelMinimizar,
         *LabelCerrar;
 

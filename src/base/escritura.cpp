@@ -8,8 +8,9 @@ namespace velotip {
 
 namespace {
 
-TResultadoEscritura Escribir(const QString &ruta, const QByteArray &bytes) {
+TResultadoEscritura Escribir(const QString &ruta, const QByteArray &bytes, bool enSitio) {
     QSaveFile archivo(ruta);
+    archivo.setDirectWriteFallback(enSitio);
     // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {FalloEscritura::Apertura, archivo.errorString()};
@@ -21,12 +22,28 @@ TResultadoEscritura Escribir(const QString &ruta, const QByteArray &bytes) {
 
 } // namespace
 
+QString MotivoFalloEscritura(const TResultadoEscritura &resultado) {
+    switch (resultado.fallo) {
+    case FalloEscritura::Ninguno:
+        return {};
+    case FalloEscritura::Carpeta:
+    case FalloEscritura::Apertura:
+        return QStringLiteral("No se pudo crear el archivo (") + resultado.motivo +
+               QStringLiteral(").");
+    case FalloEscritura::Escritura:
+        break;
+    }
+    return QStringLiteral("No se pudo escribir en el archivo (") + resultado.motivo +
+           QStringLiteral(").");
+}
+
 TResultadoEscritura EscribirArchivoEntero(const QString &ruta, const QByteArray &bytes,
                                           TPoliticaEscritura politica) {
     const QFileInfo info(ruta);
     if (politica.crearCarpeta && !QDir().mkpath(info.absolutePath()))
         return {FalloEscritura::Carpeta, QString()};
-    if (!politica.sobrescribirSoloLectura) return Escribir(ruta, bytes);
+    if (!politica.sobrescribirSoloLectura)
+        return Escribir(ruta, bytes, politica.enSitioSiHaceFalta);
 
     // A read-only file is opened up for the write (the new file takes its permissions) and
     // made read-only again afterwards, replaced or not. Only the owner, group and other bits
@@ -38,7 +55,7 @@ TResultadoEscritura EscribirArchivoEntero(const QString &ruta, const QByteArray 
                 : QFile::Permissions();
     const bool abrir = existia && !(antes & QFile::WriteOwner);
     if (abrir) QFile::setPermissions(ruta, antes | QFile::WriteOwner);
-    const TResultadoEscritura resultado = Escribir(ruta, bytes);
+    const TResultadoEscritura resultado = Escribir(ruta, bytes, politica.enSitioSiHaceFalta);
     if (abrir) QFile::setPermissions(ruta, antes);
     return resultado;
 }

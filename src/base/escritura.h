@@ -15,6 +15,10 @@ struct TPoliticaEscritura {
     bool crearCarpeta = false;
     // A read-only file is replaced all the same and stays read-only; otherwise it is refused.
     bool sobrescribirSoloLectura = false;
+    // Where the folder does not let a temporary file be made beside the file (a read-only
+    // folder holding a writable file), the file is written in place instead of refused; a
+    // failed write then leaves it cut short.
+    bool enSitioSiHaceFalta = false;
 };
 
 // Where a write stopped.
@@ -30,6 +34,10 @@ struct TResultadoEscritura {
     QString motivo; // the system's reason, empty for a folder that could not be created
     bool Bien() const { return fallo == FalloEscritura::Ninguno; }
 };
+
+// The reason of a failed open or write as the program's save messages give it: "No se pudo
+// crear el archivo (reason)." or "No se pudo escribir en el archivo (reason).".
+QString MotivoFalloEscritura(const TResultadoEscritura &resultado);
 
 TResultadoEscritura EscribirArchivoEntero(const QString &ruta, const QByteArray &bytes,
                                           TPoliticaEscritura politica = {});

@@ -40,7 +40,7 @@ TFJuegoAgua::TFJuegoAgua(const QString &textoPalabras, QWidget *padre) : TVentan
         this, QStringLiteral("Debe teclear cada grupo ó palabra  antes de que llegue abajo"),
         Fuente(QStringLiteral("Comic Sans MS"), 19), ColorMarino, {0, 0, 597, 25}, Qt::AlignCenter);
 
-    PanelJuego = new TPanelBisel(this, ColorAgua, true);
+    PanelJuego = PanelBisel(this, ColorAgua, true);
     PanelJuego->setGeometry(8, 28, TReglasAgua::AnchoJuego, TReglasAgua::AltoJuego);
     const QFont fuenteGrupo = Fuente(QStringLiteral("Comic Sans MS"), 32, true);
     for (int c = 0; c < TReglasAgua::NumColumnas; ++c)
@@ -52,12 +52,12 @@ TFJuegoAgua::TFJuegoAgua(const QString &textoPalabras, QWidget *padre) : TVentan
         grupo->setAccessibleDescription(QStringLiteral("Grupo"));
 
     // The water lies over the groups, so a group sinks into it.
-    PanelAgua = new TPanelBisel(PanelJuego, Qt::white, false);
-    Panel3 = new TPanelBisel(PanelAgua, ColorAzul, false);
+    PanelAgua = PanelBisel(PanelJuego, Qt::white, false);
+    Panel3 = PanelBisel(PanelAgua, ColorAzul, false);
     imgcenefa = new QLabel(Panel3);
     imgcenefa->setPixmap(DibujoSvg(QStringLiteral(":/pictures/olas.svg"), {600, 14}));
     imgcenefa->setGeometry(TReglasAgua::IzqCenefaInicial, 0, 600, TReglasAgua::AltoCenefa);
-    Panel2 = new TPanelBisel(PanelAgua, ColorAzul, false);
+    Panel2 = PanelBisel(PanelAgua, ColorAzul, false);
     ImgJuegoTerminado = new QLabel(Panel2);
     ImgJuegoTerminado->setPixmap(
         DibujoSvg(QStringLiteral(":/pictures/juego_terminado.svg"), {150, 60}));
@@ -65,7 +65,7 @@ TFJuegoAgua::TFJuegoAgua(const QString &textoPalabras, QWidget *padre) : TVentan
     ImgJuegoTerminado->setAccessibleName(QStringLiteral("Juego terminado"));
     ImgJuegoTerminado->hide();
 
-    Panel1 = new TPanelBisel(this, ColorPlata, true);
+    Panel1 = PanelBisel(this, ColorGrisPlata, true);
     Panel1->setGeometry(8, 320, 577, 94);
     const QFont fuenteCuenta = Fuente(QStringLiteral("Comic Sans MS"), 13, true);
     Label6 = Etiqueta(Panel1, QStringLiteral("Nº de grupos escritos:"), fuenteCuenta, ColorMarino,

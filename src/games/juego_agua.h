@@ -21,14 +21,14 @@ class TFJuegoAgua : public TVentanaJuego {
     TReglasAgua Reglas;
 
     QLabel *Label8 = nullptr;
-    TPanelBisel *PanelJuego = nullptr;
+    TPanelBiselado *PanelJuego = nullptr;
     std::array<QLabel *, TReglasAgua::NumColumnas> Labels{};
-    TPanelBisel *PanelAgua = nullptr;
-    TPanelBisel *Panel3 = nullptr;
+    TPanelBiselado *PanelAgua = nullptr;
+    TPanelBiselado *Panel3 = nullptr;
     QLabel *imgcenefa = nullptr;
-    TPanelBisel *Panel2 = nullptr;
+    TPanelBiselado *Panel2 = nullptr;
     QLabel *ImgJuegoTerminado = nullptr;
-    TPanelBisel *Panel1 = nullptr;
+    TPanelBiselado *Panel1 = nullptr;
     QLabel *Label6 = nullptr;
     QLabel *LabelPuntos = nullptr;
     QLabel *Label7 = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/escrito.h" // ColorMarino and ColorRojo, shared with the typed row
-#include "ui/dibujos.h"       // DibujoSvg
+#include "ui/colores.h"
+#include "ui/dibujos.h" // DibujoSvg
 
 // What the three games share: the random generator, the letter set and its check, the
 // random letter and the tiled background.
@@ -20,10 +20,8 @@ class QPainter;
 
 namespace velotip {
 
-// The colours of the games.
-inline const QColor ColorAzul{0, 0, 255};
+// The colours of the games besides the program's own (ui/colores.h).
 inline const QColor ColorAgua{0, 255, 255};
-inline const QColor ColorPlata{192, 192, 192};
 inline const QColor ColorAmarillo{255, 255, 0};
 
 // The one pseudo-random generator of the program. It is seeded from the clock when the

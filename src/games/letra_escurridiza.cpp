@@ -31,7 +31,7 @@ TFLetraEscurridiza::TFLetraEscurridiza(QWidget *padre) : TVentanaLetra(padre) {
         Etiqueta(this, QString(), FuenteLetras(), ColorAzul, {0, 0, 0, 0}, Qt::AlignCenter);
     LabelLetra->setAccessibleDescription(QStringLiteral("Letra"));
 
-    Panel1 = new TPanelBisel(this, ColorAmarillo, true);
+    Panel1 = PanelBisel(this, ColorAmarillo, true);
     Panel1->setGeometry(0, altoJuego, TReglasEscurridiza::AnchoCliente,
                         TReglasEscurridiza::AltoPanel1);
 

@@ -25,7 +25,7 @@ class TFLetraEscurridiza : public TVentanaLetra {
     QLabel *LabelNegativos = nullptr;
     QLabel *LabelTotal = nullptr;
     QLabel *LabelMax = nullptr;
-    TPanelBisel *Panel1 = nullptr;
+    TPanelBiselado *Panel1 = nullptr;
 
   protected:
     void FormKeyPress(QChar tecla) override;

@@ -35,7 +35,7 @@ TFLetraNavegante::TFLetraNavegante(QWidget *padre) : TVentanaLetra(padre) {
     LabelTotal = Etiqueta(this, Reglas.TextoTotal, fuentePuntos, ColorMarino, {224, 184, 380, 17});
     LabelMax = Etiqueta(this, Reglas.TextoMax, fuentePuntos, ColorMarino, {224, 200, 380, 17});
 
-    Panel1 = new TPanelBisel(this, ColorAmarillo, true);
+    Panel1 = PanelBisel(this, ColorAmarillo, true);
     Panel1->setGeometry(0, 224, TReglasNavegante::AnchoCliente, 79);
 
     CrearControlesLetra(Panel1, 24, QRect(192, 6, 416, 66), Reglas);

@@ -26,7 +26,7 @@ class TFLetraNavegante : public TVentanaLetra {
     QLabel *LabelNeg = nullptr;
     QLabel *LabelTotal = nullptr;
     QLabel *LabelMax = nullptr;
-    TPanelBisel *Panel1 = nullptr;
+    TPanelBiselado *Panel1 = nullptr;
 
   protected:
     void FormKeyPress(QChar tecla) override;

@@ -2,6 +2,7 @@
 
 #include "games/juegos_comun.h"
 #include "ui/fuentes.h"
+#include "ui/pantalla.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,26 +30,11 @@ void TCajaMosaico::paintEvent(QPaintEvent *) {
     PintarMosaico(p, size(), dibujo());
 }
 
-TPanelBisel::TPanelBisel(QWidget *padre, QColor c, bool b) : QWidget(padre), color(c), bisel(b) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TPanelBisel::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), color);
-    if (!bisel) return;
-    const QColor claro = Qt::white;
-    const QColor oscuro(128, 128, 128);
-    auto marco = [&](QRect r, QColor arribaIzq, QColor abajoDer) {
-        p.setPen(arribaIzq);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(abajoDer);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    };
-    marco(rect(), claro, oscuro);                        // raised outer bevel
-    marco(rect().adjusted(1, 1, -1, -1), oscuro, claro); // lowered inner bevel
+TPanelBiselado *PanelBisel(QWidget *padre, QColor color, bool bisel) {
+    auto *panel = new TPanelBiselado(
+        padre, color, bisel ? QList<TBisel>{{0, false}, {1, true}} : QList<TBisel>{});
+    panel->setAttribute(Qt::WA_OpaquePaintEvent);
+    return panel;
 }
 
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
@@ -147,11 +132,7 @@ QVariant TVentanaJuego::inputMethodQuery(Qt::InputMethodQuery consulta) const {
 
 void TVentanaJuego::showEvent(QShowEvent *evento) {
     if (!evento->spontaneous()) {
-        if (QScreen *pantalla = screen()) {
-            QRect marco = frameGeometry();
-            marco.moveCenter(pantalla->availableGeometry().center());
-            move(marco.topLeft());
-        }
+        CentrarEnPantalla(this, ZonaPantalla::Disponible);
         FormShow();
     }
     QDialog::showEvent(evento);

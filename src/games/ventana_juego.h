@@ -21,6 +21,7 @@ class QTimer;
 
 #include "games/juegos_comun.h"
 #include "games/reglas_letra.h"
+#include "ui/paneles.h"
 
 namespace velotip {
 
@@ -38,20 +39,9 @@ class TCajaMosaico : public QWidget {
     const QPixmap &(*dibujo)();
 };
 
-// A panel with a colour of its own and, if wanted, a raised outer and a lowered inner bevel
-// of one pixel each.
-class TPanelBisel : public QWidget {
-    Q_OBJECT
-  public:
-    TPanelBisel(QWidget *padre, QColor color, bool bisel);
-
-  protected:
-    void paintEvent(QPaintEvent *evento) override;
-
-  private:
-    QColor color;
-    bool bisel;
-};
+// A panel of the games: one colour that covers it whole and, if wanted, a raised outer and a
+// lowered inner bevel of one pixel each.
+TPanelBiselado *PanelBisel(QWidget *padre, QColor color, bool bisel);
 
 // A transparent label with a given font, colour, place and alignment.
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,

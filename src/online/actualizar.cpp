@@ -6,6 +6,7 @@
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
 #include "ui/paneles.h"
+#include "ui/pantalla.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,10 @@
 #include "reports/informe_leccion.h"
 
+#include "base/escritura.h"
+#include "base/texto.h"
 #include "base/texto_1252.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -89,10 +90,7 @@ QStringList LineasInforme(const TDatosInforme &datos, int nota, const QDateTime 
 }
 
 QString NombreArchivoTxt(const QString &nombre) {
-    const qsizetype barra = nombre.lastIndexOf(u'/');
-    const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra) return nombre.left(punto) + QStringLiteral(".txt");
-    return nombre + QStringLiteral(".txt");
+    return CambiarExtension(nombre, QStringLiteral(".txt"));
 }
 
 bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *error) {
@@ -112,20 +110,8 @@ bool GuardarInforme(const QString &ruta, const QStringList &lineas, QString *err
     if (info.exists() && info.isFile() && !info.isWritable())
         return fallo(QStringLiteral("El archivo es de solo lectura."));
 
-    QSaveFile archivo(ruta);
-    // Unbuffered, so that a short write (a full disk) is seen here and nothing is committed.
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fallo(QStringLiteral("No se pudo crear el archivo (") + archivo.errorString() +
-                     QStringLiteral(")."));
-    if (archivo.write(contenido) != contenido.size()) {
-        // Not committed: the temporary file is thrown away and the old file stays.
-        return fallo(QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
-                     QStringLiteral(")."));
-    }
-    if (!archivo.commit())
-        return fallo(QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
-                     QStringLiteral(")."));
-    return true;
+    const TResultadoEscritura r = EscribirArchivoEntero(ruta, contenido);
+    return r.Bien() || fallo(MotivoFalloEscritura(r));
 }
 
 } // namespace velotip

@@ -1,9 +1,8 @@
 #include "reports/pagina_examen.h"
 
+#include "base/escritura.h"
+#include "base/texto.h"
 #include "base/texto_1252.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -126,10 +125,7 @@ QByteArray CodificarPagina(const QString &pagina) {
 }
 
 QString NombreArchivoHtm(const QString &nombre) {
-    const qsizetype barra = nombre.lastIndexOf(u'/');
-    const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto > barra) return nombre.left(punto) + QStringLiteral(".htm");
-    return nombre + QStringLiteral(".htm");
+    return CambiarExtension(nombre, QStringLiteral(".htm"));
 }
 
 bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *error) {
@@ -140,32 +136,11 @@ bool EscribirArchivo(const QByteArray &bytes, const QString &nombre, QString *er
         return false;
     };
 
-    // A read-only file is opened up for the write; its permissions are put back afterwards.
-    // Only the owner, group and other bits are noted: the "user" bits say what the current
-    // user may do (root may write anything) and setting them would set the owner's bits.
-    const QFileInfo info(nombre);
-    const bool existia = info.exists() && info.isFile();
-    const QFile::Permissions antes =
-        existia ? info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
-                : QFile::Permissions();
-    const bool abrir = existia && !(antes & QFile::WriteOwner);
-    if (abrir) QFile::setPermissions(nombre, antes | QFile::WriteOwner);
-
-    QFile archivo(nombre);
-    QString motivo;
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        motivo = QStringLiteral("No se pudo crear el archivo (") + archivo.errorString() +
-                 QStringLiteral(").");
-    } else {
-        const bool escrito = archivo.write(bytes) == bytes.size() && archivo.flush();
-        archivo.close();
-        if (!escrito || archivo.error() != QFileDevice::NoError)
-            motivo = QStringLiteral("No se pudo escribir en el archivo (") + archivo.errorString() +
-                     QStringLiteral(").");
-    }
-
-    if (abrir) QFile::setPermissions(nombre, antes);
-    return motivo.isEmpty() || fallo(motivo);
+    // A read-only file is overwritten and stays read-only; a file whose folder does not let a
+    // temporary file be made beside it is written in place.
+    const TResultadoEscritura r = EscribirArchivoEntero(
+        nombre, bytes, {.sobrescribirSoloLectura = true, .enSitioSiHaceFalta = true});
+    return r.Bien() || fallo(MotivoFalloEscritura(r));
 }
 
 } // namespace velotip

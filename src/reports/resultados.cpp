@@ -3,10 +3,13 @@
 #include "ui/accesible.h"
 #include "ui/dibujos.h"
 
+#include "ui/colores.h"
 #include "ui/cursores.h"
+#include "ui/enlaces.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/mensajes.h"
+#include "ui/pantalla.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,10 +43,7 @@ constexpr QPoint kPosWeb2(12, 26); // its white highlight, up and to the left
 constexpr int kAnchoWeb = 250;
 constexpr int kAltoEtiqueta = 13; // one line of MS Sans Serif 8 pt
 
-const QColor kFondo(0xEF, 0xEB, 0xDE);
-const QColor kMarino(0x00, 0x00, 0x80);
 const QColor kGrisTexto(0x55, 0x55, 0x55);
-const QColor kGrisWeb(0x80, 0x80, 0x80);
 
 // The program's default face at 8 points, given in pixels (11 at 96 dots per inch) so that
 // the layout above holds on any screen. The face name is mapped to an installed face at start-up.
@@ -59,33 +59,6 @@ void PonerColorTexto(QWidget *w, const QColor &color) {
     w->setPalette(paleta);
 }
 
-// A label that runs `alPulsar` when it is clicked (pressed and released over it). A screen
-// reader reads it as a link it can follow.
-class EtiquetaPulsable : public QLabel, public TPulsable {
-  public:
-    explicit EtiquetaPulsable(QWidget *padre) : QLabel(padre) { RolAccesible = QAccessible::Link; }
-    std::function<void()> alPulsar;
-    void Pulsar() override {
-        if (alPulsar) alPulsar();
-    }
-
-  protected:
-    void mousePressEvent(QMouseEvent *evento) override {
-        if (evento->button() == Qt::LeftButton) m_apretada = true;
-        QLabel::mousePressEvent(evento);
-    }
-    void mouseReleaseEvent(QMouseEvent *evento) override {
-        const bool clic = m_apretada && evento->button() == Qt::LeftButton &&
-                          rect().contains(evento->position().toPoint());
-        m_apretada = false;
-        QLabel::mouseReleaseEvent(evento);
-        if (clic && alPulsar) alPulsar();
-    }
-
-  private:
-    bool m_apretada = false;
-};
-
 } // namespace
 
 TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
@@ -94,7 +67,7 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     setWindowTitle(QStringLiteral("Resultados de la lección"));
     setFont(FuenteVentana());
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, kFondo);
+    paleta.setColor(QPalette::Window, ColorVentana);
     setPalette(paleta);
     setAutoFillBackground(true);
     setFixedSize(kCliente);
@@ -104,7 +77,7 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     Memo1->setGeometry(0, 0, kCliente.width(), kCliente.height() - kAltoBarra);
     Memo1->setReadOnly(true);
     QPalette paletaMemo = Memo1->palette();
-    paletaMemo.setColor(QPalette::Text, kMarino);
+    paletaMemo.setColor(QPalette::Text, ColorMarino);
     Memo1->setPalette(paletaMemo);
 
     Panel1 = new QWidget(this);
@@ -163,11 +136,14 @@ TFResultados::TFResultados(QWidget *padre) : QDialog(padre) {
     LabelWeb2->setObjectName(QStringLiteral("LabelWeb2"));
     PonerColorTexto(LabelWeb2, Qt::white);
 
-    auto *web1 = new EtiquetaPulsable(Panel3);
-    web1->alPulsar = [this] { LabelWeb1Click(); };
+    // Read as a link a screen reader can follow.
+    auto *web1 =
+        new TEtiquetaPulsable(Panel3, TEtiquetaPulsable::Realce::Ninguno, QAccessible::Link,
+                              TEtiquetaPulsable::Disparo::AlSoltarDentro);
+    connect(web1, &TEtiquetaPulsable::pulsada, this, &TFResultados::LabelWeb1Click);
     LabelWeb1 = web1;
     LabelWeb1->setObjectName(QStringLiteral("LabelWeb1"));
-    PonerColorTexto(LabelWeb1, kGrisWeb);
+    PonerColorTexto(LabelWeb1, ColorGris);
 
     LabelWeb2->setGeometry(QRect(kPosWeb2, QSize(kAnchoWeb, altoEtiqueta)));
     LabelWeb1->setGeometry(QRect(kPosWeb1, QSize(kAnchoWeb, altoEtiqueta)));
@@ -237,7 +213,7 @@ void TFResultados::btnGuardarClick() {
 }
 
 void TFResultados::LabelWeb1Click() {
-    QDesktopServices::openUrl(QUrl::fromUserInput(DireccionWeb()));
+    AbrirEnlace(QUrl::fromUserInput(DireccionWeb()));
 }
 
 void TFResultados::showEvent(QShowEvent *evento) {

@@ -3,8 +3,11 @@
 #include "ui/dibujos.h"
 
 #include "reports/etiqueta_colores.h"
+#include "ui/colores.h"
 #include "ui/cursores.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/fuentes.h"
+#include "ui/pantalla.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -40,9 +43,7 @@ constexpr QPoint kPosNota(396, 18);
 constexpr QPoint kPosBoton(232, 8);
 constexpr QSize kBoton(106, 39);
 
-const QColor kMarino(0, 0, 128);
 const QColor kLima(0, 255, 0);
-const QColor kRojo(255, 0, 0);
 
 // A rounded rectangle with a black fill and a red outline two pixels wide.
 class TForma : public QWidget {
@@ -53,7 +54,7 @@ class TForma : public QWidget {
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPen pluma(kRojo, 2);
+        QPen pluma(ColorRojo, 2);
         pluma.setJoinStyle(Qt::MiterJoin);
         p.setPen(pluma);
         p.setBrush(Qt::black);
@@ -80,7 +81,7 @@ QLabel *Titulo(const QString &texto, QPoint pos, QWidget *padre) {
     QFont f = Fuente(QStringLiteral("Arial"), 24, true, true);
     f.setUnderline(true);
     l->setFont(f);
-    PonerColores(l, kMarino, QColor());
+    PonerColores(l, ColorMarino, QColor());
     l->move(pos);
     l->adjustSize();
     return l;
@@ -176,7 +177,10 @@ TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
 
     ImgCon = DibujoSvg(QStringLiteral(":/pictures/examen_aceptar_con.svg"), kBoton);
     ImgSin = DibujoSvg(QStringLiteral(":/pictures/examen_aceptar_sin.svg"), kBoton);
-    Boton = new ImagenPulsable(PanelBoton);
+    Boton = new TEtiquetaPulsable(PanelBoton, TEtiquetaPulsable::Realce::Ninguno,
+                                  QAccessible::Button, TEtiquetaPulsable::Disparo::AlSoltarDentro);
+    Boton->setMouseTracking(true);
+    Boton->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Boton->setObjectName(QStringLiteral("Boton"));
     Boton->setGeometry(QRect(kPosBoton, kBoton));
     Boton->setPixmap(ImgSin);
@@ -191,8 +195,8 @@ TFResultadosExamen::TFResultadosExamen(QWidget *padre) : QDialog(padre) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    connect(Boton, &ImagenPulsable::ratonMovido, this, [this] { IluminarBoton(true); });
-    connect(Boton, &ImagenPulsable::pulsada, this, &TFResultadosExamen::BotonClick);
+    connect(Boton, &TEtiquetaPulsable::ratonMovido, this, [this] { IluminarBoton(true); });
+    connect(Boton, &TEtiquetaPulsable::pulsada, this, &TFResultadosExamen::BotonClick);
     connect(SBGuardar, &QToolButton::clicked, this, &TFResultadosExamen::SBGuardarClick);
 
     SaveDialog1 = [this] {

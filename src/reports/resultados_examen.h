@@ -5,6 +5,7 @@
 // as a web page.
 
 #include "reports/pagina_examen.h"
+#include "ui/etiqueta_pulsable.h"
 #include "ui/mensajes.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ class TFResultadosExamen : public QDialog {
     QLabel *LabelPPM = nullptr;
     QLabel *LabelNErrores = nullptr;
     QLabel *LabelNota = nullptr;
-    ImagenPulsable *Boton = nullptr;
+    TEtiquetaPulsable *Boton = nullptr;
     QPixmap ImgCon; // the close button lit, under the pointer
     QPixmap ImgSin; // the close button at rest
 

@@ -3,7 +3,9 @@
 
 #include "base/texto_1252.h"
 #include "reports/informe_leccion.h"
+#include "ui/colores.h"
 #include "ui/fuentes.h"
+#include "ui/pantalla.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -36,8 +38,6 @@ constexpr QPoint kPosCerrar(212, 8);
 constexpr QPoint kPosNLin(8, 8);
 constexpr QPoint kPosNCar(8, 24);
 
-const QColor kMarino(0, 0, 128);
-
 // The text box of the viewer: read-only, and right-clicking it shows no menu.
 class TMemo : public QTextEdit {
   public:
@@ -66,7 +66,7 @@ TFVerExamen::TFVerExamen(QWidget *padre) : QDialog(padre) {
     Memo1->setFont(Fuente(QStringLiteral("MS Sans Serif"), 13));
     Memo1->document()->setDocumentMargin(2);
     QPalette paletaMemo = Memo1->palette();
-    paletaMemo.setColor(QPalette::Text, kMarino);
+    paletaMemo.setColor(QPalette::Text, ColorMarino);
     Memo1->setPalette(paletaMemo);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,7 +92,7 @@ TFVerExamen::TFVerExamen(QWidget *padre) : QDialog(padre) {
         l->setTextFormat(Qt::PlainText);
         l->setFont(Fuente(QStringLiteral("MS Sans Serif"), 11));
         QPalette paleta = l->palette();
-        paleta.setColor(QPalette::WindowText, kMarino);
+        paleta.setColor(QPalette::WindowText, ColorMarino);
         l->setPalette(paleta);
         l->move(pos);
         return l;
@@ -111,7 +111,7 @@ TFVerExamen::TFVerExamen(QWidget *padre) : QDialog(padre) {
         b->setGeometry(QRect(pos, kBoton));
         b->setFont(Fuente(QStringLiteral("MS Sans Serif"), 11));
         QPalette paleta = b->palette();
-        paleta.setColor(QPalette::ButtonText, kMarino);
+        paleta.setColor(QPalette::ButtonText, ColorMarino);
         b->setPalette(paleta);
         b->setIconSize(QSize(16, 16));
         b->setAutoDefault(false);

@@ -10,8 +10,8 @@ namespace velotip {
 inline const QColor ColorMarino{0, 0, 128};
 // Wrong keystrokes and warnings.
 inline const QColor ColorRojo{255, 0, 0};
-// The frame of the message windows.
-inline const QColor ColorAzulMarco{0, 0, 255};
+// Pure blue: the frame of the message windows and the letters of the games.
+inline const QColor ColorAzul{0, 0, 255};
 // The background of the main window and the about box.
 inline const QColor ColorVentana{239, 235, 222};
 // The fill of the rounded panels.

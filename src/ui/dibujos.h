@@ -4,9 +4,6 @@
 #include <QSize>
 #include <QString>
 
-// Transition: the windows that centre themselves through this header move to ui/pantalla.h.
-#include "ui/pantalla.h"
-
 namespace velotip {
 
 // Renders one of the program's SVG pictures at the given size (its own size when `tam` is

@@ -9,8 +9,6 @@
 #include <QPoint>
 #include <QSize>
 
-#include <functional>
-
 namespace velotip {
 
 // Whether a point lies strictly inside a rectangle of the given size starting at (0, 0): the
@@ -72,20 +70,6 @@ class TEtiquetaPulsable : public QLabel, public TPulsable {
   private:
     void PonerRealce(bool puesto);
     bool apretada = false;
-};
-
-// Transition: the links of the main window and the about box under their former name, until
-// their owners build TEtiquetaPulsable with QAccessible::Link themselves. The owner's event
-// filter handles the mouse; `Abrir` is what a screen reader's press does.
-class TEtiquetaEnlace : public TEtiquetaPulsable {
-  public:
-    explicit TEtiquetaEnlace(QWidget *padre = nullptr)
-        : TEtiquetaPulsable(padre, Realce::Ninguno, QAccessible::Link, Disparo::SoloLector) {
-        connect(this, &TEtiquetaPulsable::pulsada, this, [this] {
-            if (Abrir) Abrir();
-        });
-    }
-    std::function<void()> Abrir;
 };
 
 // Sets bold on or off in a label's font.

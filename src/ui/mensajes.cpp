@@ -182,7 +182,7 @@ TFMensajes::TFMensajes(QWidget *padre)
     resize(kDiseno);
 
     // Blue frame with a lowered bevel along its inner edge.
-    PanelBorde = new TPanelBiselado(this, ColorAzulMarco, {{kBorde - 1, true}});
+    PanelBorde = new TPanelBiselado(this, ColorAzul, {{kBorde - 1, true}});
     PanelBorde->setGeometry(QRect(QPoint(0, 0), kDiseno));
 
     PanelInterior = new QWidget(PanelBorde);

@@ -61,18 +61,6 @@ int AnchoAjusteMemo(const QStyle *estilo);
 // (Liberation Sans at 11 pixels reports 12 but is laid out at 13).
 int AltoLineaEtiqueta(const QFont &fuente);
 
-// Transition: a picture that acts on a release inside it and reports every pointer move over it,
-// under its former name, until the exam results build TEtiquetaPulsable with
-// Disparo::AlSoltarDentro themselves.
-class ImagenPulsable : public TEtiquetaPulsable {
-  public:
-    explicit ImagenPulsable(QWidget *padre = nullptr)
-        : TEtiquetaPulsable(padre, Realce::Ninguno, QAccessible::Button, Disparo::AlSoltarDentro) {
-        setMouseTracking(true);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-};
-
 // The message window. One is built for each call and destroyed when it closes.
 class TFMensajes : public QDialog {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/colores.h"
-#include "ui/etiqueta_pulsable.h"
 
 #include <QColor>
 #include <QList>
@@ -13,10 +12,6 @@
 class QPainter;
 
 namespace velotip {
-
-// Transition: the navy of the panels' outline under its former name, until every caller uses
-// ColorMarino.
-inline const QColor &ColorMarinoMarco = ColorMarino;
 
 // A panel of the main window: calls its resize handler and paints nothing of its own.
 class TPanel : public QWidget {
@@ -66,32 +61,6 @@ class TPanelBiselado : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent *) override;
-};
-
-// Transition: the title strip's labels under their former name, until the main window builds
-// TEtiquetaPulsable itself (Realce::Negrita where `Resaltable` is set, `pulsada` for `clicked`).
-class TEtiqueta : public TEtiquetaPulsable {
-    Q_OBJECT
-  public:
-    explicit TEtiqueta(QWidget *padre = nullptr) : TEtiquetaPulsable(padre) { Enlazar(); }
-    TEtiqueta(const QString &texto, QWidget *padre) : TEtiquetaPulsable(texto, padre) { Enlazar(); }
-    bool Resaltable = false; // bold while the pointer is strictly inside
-
-  signals:
-    void clicked();
-
-  protected:
-    void mouseMoveEvent(QMouseEvent *e) override {
-        Resalte = Resaltable ? Realce::Negrita : Realce::Ninguno;
-        TEtiquetaPulsable::mouseMoveEvent(e);
-    }
-    void leaveEvent(QEvent *e) override {
-        Resalte = Resaltable ? Realce::Negrita : Realce::Ninguno;
-        TEtiquetaPulsable::leaveEvent(e);
-    }
-
-  private:
-    void Enlazar() { connect(this, &TEtiquetaPulsable::pulsada, this, &TEtiqueta::clicked); }
 };
 
 } // namespace velotip
