@@ -48,15 +48,15 @@ static int ItemsDeLecciones(const QList<QAction *> &items) {
 }
 
 // Leaves in the record at `carpeta` an attempt at lesson 1 of `vueltas` rounds over its keys,
-// where "k" is missed one time in three and every other key is right.
-static void RegistroConKDebil(const QString &carpeta, int vueltas) {
+// where each of `debiles` is missed one time in three and every other key is right.
+static void RegistroConDebiles(const QString &carpeta, int vueltas, const QString &debiles = "k") {
     TRegistroIntento r;
     r.Empezar({TTipoTexto::Leccion, 0, 1, "Lección 1"}, QString());
     TEstadoPractica e;
     for (int v = 0; v < vueltas; ++v)
         for (QChar c : QString("asdfjklñ")) {
-            const bool falla = c == u'k' && v % 3 == 0;
-            r.Tecla(c, falla ? u'l' : c, !falla, 200);
+            const bool falla = debiles.contains(c) && v % 3 == 0;
+            r.Tecla(c, falla ? u'x' : c, !falla, 200);
             ++(falla ? e.NErrores : e.NAciertos);
         }
     TBaseHistorial(carpeta).Guardar(r.Cerrar(e, true), r);
@@ -854,13 +854,14 @@ void TstForm1::registroDePartidas() {
 }
 
 void TstForm1::teclasDebiles_data() {
-    QTest::addColumn<int>("vueltas"); // rounds over the keys of lesson 1 in the record
-    QTest::addColumn<int>("leccion"); // the lesson in practice, from 1
+    QTest::addColumn<int>("vueltas");     // rounds over the keys of lesson 1 in the record
+    QTest::addColumn<int>("leccion");     // the lesson in practice, from 1
+    QTest::addColumn<QString>("debiles"); // missed one time in three
     QTest::addColumn<bool>("carga");
-    QTest::newRow("sin registro") << 0 << 1 << false;
-    QTest::newRow("menos de cien pulsaciones") << 12 << 1 << false;
-    QTest::newRow("k débil en la lección 1") << 30 << 1 << true;
-    QTest::newRow("k débil en la lección 5") << 30 << 5 << true;
+    QTest::newRow("sin registro") << 0 << 1 << "k" << false;
+    QTest::newRow("menos de cien pulsaciones") << 12 << 1 << "k" << false;
+    QTest::newRow("k débil en la lección 1") << 30 << 1 << "k" << true;
+    QTest::newRow("k, ñ y l débiles en la lección 5") << 30 << 5 << "kñl" << true;
 }
 
 // The weak-key practice: with too little recorded the practice in progress stays as it was;
@@ -869,8 +870,9 @@ void TstForm1::teclasDebiles_data() {
 void TstForm1::teclasDebiles() {
     QFETCH(int, vueltas);
     QFETCH(int, leccion);
+    QFETCH(QString, debiles);
     QFETCH(bool, carga);
-    if (vueltas > 0) RegistroConKDebil(carpeta->path(), vueltas);
+    if (vueltas > 0) RegistroConDebiles(carpeta->path(), vueltas, debiles);
     f->CargarLeccion(leccion - 1);
     Teclear(f, f->Estado.LineaActual.left(3));
     const QString linea = f->Estado.LineaActual, explica = f->LabelExplica->text();
@@ -887,22 +889,25 @@ void TstForm1::teclasDebiles() {
     }
     QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));
     QCOMPARE(f->Estado.NAciertos, 0);
-    QVERIFY(f->LabelExplica->text().contains("Teclas débiles: k ("));
+    QVERIFY(f->LabelExplica->text().contains(QString("Teclas débiles: %1 (").arg(debiles[0])));
+    for (QChar c : debiles)
+        QVERIFY(f->LabelExplica->text().contains(QString(c) + " ("));
     // The explanation fits its panel.
     QVERIFY(f->LabelExplica->x() + f->LabelExplica->width() <= f->ShapeExplica->width());
     const TConjuntoTeclas ensenadas = TeclasEnsenadas(f->PackElegido(), leccion);
     if (leccion == 1) QCOMPARE(ensenadas.Caracteres(), QString(" adfjklsñ"));
     QCOMPARE(f->Estado.Lineas.size(), LineasLeccionDebiles);
-    int palabras = 0, conK = 0;
+    int palabras = 0, conDebil = 0;
     for (const QString &l : f->Estado.Lineas) {
         QVERIFY2(ensenadas.ContieneTodas(l), qPrintable(l));
         for (const QString &p : l.split(u' ', Qt::SkipEmptyParts)) {
             ++palabras;
-            if (p.contains(u'k')) ++conK;
+            if (std::any_of(debiles.begin(), debiles.end(), [&](QChar c) { return p.contains(c); }))
+                ++conDebil;
         }
     }
     QVERIFY(palabras > 0);
-    QVERIFY2(2 * conK >= palabras, qPrintable(QString("%1 de %2").arg(conK).arg(palabras)));
+    QVERIFY2(2 * conDebil >= palabras, qPrintable(QString("%1 de %2").arg(conDebil).arg(palabras)));
     QVERIFY(!f->LabelACopiar->text().isEmpty());
     QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
 }
@@ -910,7 +915,7 @@ void TstForm1::teclasDebiles() {
 // Finishing the weak-key practice with a user shows the results and keeps the attempt, but
 // neither moves the course on nor saves the lesson.
 void TstForm1::teclasDebilesNoPasaDeLeccion() {
-    RegistroConKDebil(carpeta->path(), 30);
+    RegistroConDebiles(carpeta->path(), 30);
     f->CargarLeccion(2);
     f->mnuTeclasDebiles->trigger();
     QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));
