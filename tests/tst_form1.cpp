@@ -13,6 +13,8 @@
 #include "history/teclas_debiles.h"
 #include "reports/resultados.h"
 #include "ui/fuentes.h"
+#include "users/archivo_progreso.h"
+#include "users/usuarios.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -912,20 +914,33 @@ void TstForm1::teclasDebiles() {
     QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
 }
 
-// Finishing the weak-key practice with a user shows the results and keeps the attempt, but
-// neither moves the course on nor saves the lesson.
+// Saving during the weak-key practice keeps the course's lesson, from its start. Finishing the
+// practice with a user shows the results and keeps the attempt, but neither moves the course on
+// nor saves the lesson.
 void TstForm1::teclasDebilesNoPasaDeLeccion() {
     RegistroConDebiles(carpeta->path(), 30);
+    const QString progreso = carpeta->filePath("progreso.ini");
+    f->FUsuarios->Archivo = TArchivoProgreso(progreso);
     f->CargarLeccion(2);
     f->mnuTeclasDebiles->trigger();
     QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));
     f->Estado.NombreUsuario = "ana";
-    f->Estado.Lineas = {f->Estado.Lineas.first()}; // one line is enough to reach the end
-    Teclear(f, f->Estado.LineaActual);
+    Teclear(f, f->Estado.LineaActual.left(4));
+    f->mnuGuardarUsuario->trigger();
     QTRY_COMPARE(cierra->vistos.size(), 1);
-    QVERIFY(cierra->vistos[0].startsWith("velotip::TFResultados"));
+    QVERIFY(cierra->vistos[0].contains("Se han guardado los datos de: ana"));
+    const TDatosUsuario guardado = TArchivoProgreso(progreso).Leer("ana");
+    QCOMPARE(guardado.NLeccion, 3);
+    QCOMPARE(guardado.NLinea, 0);
+    QCOMPARE(guardado.PosEnLinea, 0);
+    QCOMPARE(guardado.NAciertos, 0);
+
+    f->Estado.Lineas = {f->Estado.Lineas.first()}; // one line is enough to reach the end
+    Teclear(f, f->Estado.LineaActual.mid(4));
+    QTRY_COMPARE(cierra->vistos.size(), 2);
+    QVERIFY(cierra->vistos[1].startsWith("velotip::TFResultados"));
     QTest::qWait(100);
-    QCOMPARE(cierra->vistos.size(), 1); // no "saved" message
+    QCOMPARE(cierra->vistos.size(), 2); // no "saved" message
     QCOMPARE(f->Estado.NLeccion, 3);
     QVERIFY(f->LabelArchivo->text().isEmpty());
     const QList<TIntento> intentos = TBaseHistorial(carpeta->path()).Intentos("ana");
