@@ -10,8 +10,11 @@
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "history/base_historial.h"
+#include "history/teclas_debiles.h"
 #include "reports/resultados.h"
 #include "ui/fuentes.h"
+#include "users/archivo_progreso.h"
+#include "users/usuarios.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +35,34 @@
 
 using namespace velotip;
 using velotip::prueba::Teclear;
+
+// The shape of the lessons menu (or of its pop-up copy): the lesson items, then a separator and
+// the weak-key practice. Returns the number of lesson items, -1 when the tail is not that.
+static int ItemsDeLecciones(const QList<QAction *> &items) {
+    int lecciones = 0;
+    for (const QAction *a : items)
+        if (a->text().startsWith(QStringLiteral("Lección "))) ++lecciones;
+    const qsizetype n = items.size();
+    if (n != lecciones + 2 || !items[n - 2]->isSeparator() ||
+        items[n - 1]->text() != QStringLiteral("Práctica de teclas débiles"))
+        return -1;
+    return lecciones;
+}
+
+// Leaves in the record at `carpeta` an attempt at lesson 1 of `vueltas` rounds over its keys,
+// where each of `debiles` is missed one time in three and every other key is right.
+static void RegistroConDebiles(const QString &carpeta, int vueltas, const QString &debiles = "k") {
+    TRegistroIntento r;
+    r.Empezar({TTipoTexto::Leccion, 0, 1, "Lección 1"}, QString());
+    TEstadoPractica e;
+    for (int v = 0; v < vueltas; ++v)
+        for (QChar c : QString("asdfjklñ")) {
+            const bool falla = debiles.contains(c) && v % 3 == 0;
+            r.Tecla(c, falla ? u'x' : c, !falla, 200);
+            ++(falla ? e.NErrores : e.NAciertos);
+        }
+    TBaseHistorial(carpeta).Guardar(r.Cerrar(e, true), r);
+}
 
 class TstForm1 : public QObject {
     Q_OBJECT
@@ -82,6 +113,9 @@ class TstForm1 : public QObject {
     void registroDeUnaLeccionDejada_data();
     void registroDeUnaLeccionDejada();
     void registroDePartidas();
+    void teclasDebiles_data();
+    void teclasDebiles();
+    void teclasDebilesNoPasaDeLeccion();
 
   private:
     TForm1 *f = nullptr;
@@ -182,7 +216,7 @@ void TstForm1::arrancaConLaLeccion1() {
     QCOMPARE(f->LabelNLinea->text(), QString("Línea nº0 de 0"));
     QCOMPARE(f->LabelTiempo->text(), QString("Tiempo: 0m. 0sg."));
     QVERIFY(f->LabelExplica->text().contains(QString("LECCIÓN 1.")));
-    QCOMPARE(f->mnuLecciones->actions().size(), 20);
+    QCOMPARE(ItemsDeLecciones(f->mnuLecciones->actions()), 20);
     QVERIFY(!f->TimerPPM.isActive());
     // The practice font really is monospaced.
     QVERIFY(QFontInfo(f->FuenteLineas).fixedPitch());
@@ -337,7 +371,7 @@ void TstForm1::leccionDesdeElPopup() {
     Teclear(f, f->Estado.LineaActual.left(3));
     f->LlenarPopup(f->mnuLecciones);
     const QList<QAction *> copias = f->PopupMenu1.actions();
-    QCOMPARE(copias.size(), 20);
+    QCOMPARE(ItemsDeLecciones(copias), 20);
     QCOMPARE(copias[6]->text(), QString("Lección 7"));
     copias[6]->trigger();
     QCOMPARE(f->LabelArchivo->text(), QString("Lección 7"));
@@ -351,11 +385,15 @@ void TstForm1::cambioDePack() {
     QCOMPARE(f->Estado.NCurso, int(plSegundoMetodo));
     QCOMPARE(f->LabelArchivo->text(), QString("Lección 1 (2º Método)"));
     QVERIFY(f->LabelExplica->text().contains("LECCIÓN 1."));
-    QCOMPARE(f->mnuLecciones->actions().size(), 20);
+    QCOMPARE(ItemsDeLecciones(f->mnuLecciones->actions()), 20);
+    f->mnuTecladoNumerico->trigger();
+    QCOMPARE(ItemsDeLecciones(f->mnuLecciones->actions()), 20);
     f->mnuTecladoNormal->trigger();
     QCOMPARE(f->Estado.NCurso, int(plTecladoNormal));
     QCOMPARE(f->LabelArchivo->text(), QString("Lección 1"));
-    QCOMPARE(f->mnuLecciones->actions().size(), 20);
+    QCOMPARE(ItemsDeLecciones(f->mnuLecciones->actions()), 20);
+    f->LlenarPopup(f->mnuLecciones);
+    QCOMPARE(ItemsDeLecciones(f->PopupMenu1.actions()), 20);
     QVERIFY(f->mnuTecladoNormal->isChecked());
     QVERIFY(!f->mnuCursoBruto->isChecked());
     // Choosing the pack already selected starts its lesson 1 again.
@@ -815,6 +853,100 @@ void TstForm1::registroDePartidas() {
     QCOMPARE(pAgua.Texto.Nombre, QString("Lluvia de letras"));
     QCOMPARE(pAgua.Puntos, 4);
     QCOMPARE(pAgua.Errores, 1);
+}
+
+void TstForm1::teclasDebiles_data() {
+    QTest::addColumn<int>("vueltas");     // rounds over the keys of lesson 1 in the record
+    QTest::addColumn<int>("leccion");     // the lesson in practice, from 1
+    QTest::addColumn<QString>("debiles"); // missed one time in three
+    QTest::addColumn<bool>("carga");
+    QTest::newRow("sin registro") << 0 << 1 << "k" << false;
+    QTest::newRow("menos de cien pulsaciones") << 12 << 1 << "k" << false;
+    QTest::newRow("k débil en la lección 1") << 30 << 1 << "k" << true;
+    QTest::newRow("k, ñ y l débiles en la lección 5") << 30 << 5 << "kñl" << true;
+}
+
+// The weak-key practice: with too little recorded the practice in progress stays as it was;
+// otherwise a text of taught keys only, most words holding the weak key, in place of the
+// lesson, which stays the lesson in practice.
+void TstForm1::teclasDebiles() {
+    QFETCH(int, vueltas);
+    QFETCH(int, leccion);
+    QFETCH(QString, debiles);
+    QFETCH(bool, carga);
+    if (vueltas > 0) RegistroConDebiles(carpeta->path(), vueltas, debiles);
+    f->CargarLeccion(leccion - 1);
+    Teclear(f, f->Estado.LineaActual.left(3));
+    const QString linea = f->Estado.LineaActual, explica = f->LabelExplica->text();
+    f->mnuTeclasDebiles->trigger();
+    QCOMPARE(f->Estado.NLeccion, leccion);
+    if (!carga) {
+        QTRY_COMPARE(cierra->vistos.size(), 1);
+        QVERIFY(cierra->vistos[0].contains("no hay datos suficientes"));
+        QCOMPARE(f->Estado.LineaActual, linea);
+        QCOMPARE(f->Estado.NAciertos, 3);
+        QCOMPARE(f->LabelArchivo->text(), QString("Lección %1").arg(leccion));
+        QCOMPARE(f->LabelExplica->text(), explica);
+        return;
+    }
+    QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));
+    QCOMPARE(f->Estado.NAciertos, 0);
+    QVERIFY(f->LabelExplica->text().contains(QString("Teclas débiles: %1 (").arg(debiles[0])));
+    for (QChar c : debiles)
+        QVERIFY(f->LabelExplica->text().contains(QString(c) + " ("));
+    // The explanation fits its panel.
+    QVERIFY(f->LabelExplica->x() + f->LabelExplica->width() <= f->ShapeExplica->width());
+    const TConjuntoTeclas ensenadas = TeclasEnsenadas(f->PackElegido(), leccion);
+    if (leccion == 1) QCOMPARE(ensenadas.Caracteres(), QString(" adfjklsñ"));
+    QCOMPARE(f->Estado.Lineas.size(), LineasLeccionDebiles);
+    int palabras = 0, conDebil = 0;
+    for (const QString &l : f->Estado.Lineas) {
+        QVERIFY2(ensenadas.ContieneTodas(l), qPrintable(l));
+        for (const QString &p : l.split(u' ', Qt::SkipEmptyParts)) {
+            ++palabras;
+            if (std::any_of(debiles.begin(), debiles.end(), [&](QChar c) { return p.contains(c); }))
+                ++conDebil;
+        }
+    }
+    QVERIFY(palabras > 0);
+    QVERIFY2(2 * conDebil >= palabras, qPrintable(QString("%1 de %2").arg(conDebil).arg(palabras)));
+    QVERIFY(!f->LabelACopiar->text().isEmpty());
+    QVERIFY(f->LabelACopiar->width() < f->ShapeLineas->width());
+}
+
+// Saving during the weak-key practice keeps the course's lesson, from its start. Finishing the
+// practice with a user shows the results and keeps the attempt, but neither moves the course on
+// nor saves the lesson.
+void TstForm1::teclasDebilesNoPasaDeLeccion() {
+    RegistroConDebiles(carpeta->path(), 30);
+    const QString progreso = carpeta->filePath("progreso.ini");
+    f->FUsuarios->Archivo = TArchivoProgreso(progreso);
+    f->CargarLeccion(2);
+    f->mnuTeclasDebiles->trigger();
+    QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));
+    f->Estado.NombreUsuario = "ana";
+    Teclear(f, f->Estado.LineaActual.left(4));
+    f->mnuGuardarUsuario->trigger();
+    QTRY_COMPARE(cierra->vistos.size(), 1);
+    QVERIFY(cierra->vistos[0].contains("Se han guardado los datos de: ana"));
+    const TDatosUsuario guardado = TArchivoProgreso(progreso).Leer("ana");
+    QCOMPARE(guardado.NLeccion, 3);
+    QCOMPARE(guardado.NLinea, 0);
+    QCOMPARE(guardado.PosEnLinea, 0);
+    QCOMPARE(guardado.NAciertos, 0);
+
+    f->Estado.Lineas = {f->Estado.Lineas.first()}; // one line is enough to reach the end
+    Teclear(f, f->Estado.LineaActual.mid(4));
+    QTRY_COMPARE(cierra->vistos.size(), 2);
+    QVERIFY(cierra->vistos[1].startsWith("velotip::TFResultados"));
+    QTest::qWait(100);
+    QCOMPARE(cierra->vistos.size(), 2); // no "saved" message
+    QCOMPARE(f->Estado.NLeccion, 3);
+    QVERIFY(f->LabelArchivo->text().isEmpty());
+    const QList<TIntento> intentos = TBaseHistorial(carpeta->path()).Intentos("ana");
+    QCOMPARE(intentos.size(), 1);
+    QCOMPARE(intentos[0].Texto.Nombre, QString("Teclas débiles"));
+    QVERIFY(intentos[0].Terminado);
 }
 
 QTEST_MAIN(TstForm1)

@@ -9,6 +9,7 @@
 #include "course/curso.h"
 #include "course/texto_practica.h"
 #include "history/registro.h"
+#include "history/teclas_debiles.h"
 #include "practice/motor_practica.h"
 #include "practice/opciones.h"
 #include "ui/etiqueta_pulsable.h"
@@ -130,6 +131,12 @@ class TForm1 : public QWidget, public TVistaPractica {
     // The pack ticked in its menu, from 0.
     int PackElegido() const;
     void mnuLeccionClick(QAction *item);
+    // A lesson made from the learner's record: the keys they miss most, with the keys taught so
+    // far. Practised as a lesson, it never moves the course on.
+    void mnuTeclasDebilesClick();
+    QAction *mnuTeclasDebiles = nullptr;
+    // Where its words come from besides the course; tests point it elsewhere.
+    QStringList DiccionariosDebiles = TFuentePalabras::RutasDiccionarioSistema();
     void SeleccionarPack(int pack);
     void mnuTecladoNumericoClick(QAction *item);
     void AplicarFuenteLineas(const QFont &fuente);
@@ -275,6 +282,9 @@ class TForm1 : public QWidget, public TVistaPractica {
     // the built-in exam's number from 1 (0 for any other text).
     QString archivoEnPractica;
     int examenEnPractica = 0;
+    // The text in practice is a weak-key lesson.
+    bool leccionDebiles = false;
+    std::unique_ptr<TFuentePalabras> fuentePalabras; // read on first use
 };
 
 } // namespace velotip

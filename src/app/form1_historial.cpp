@@ -27,7 +27,10 @@ TBaseHistorial &TForm1::Historial() {
 
 TTextoPracticado TForm1::TextoEnPractica() const {
     TTextoPracticado texto;
-    if (Estado.NLeccion > 0) {
+    if (leccionDebiles) {
+        texto.Tipo = TTipoTexto::Archivo;
+        texto.Nombre = NombreLeccionDebiles();
+    } else if (Estado.NLeccion > 0) {
         texto.Tipo = TTipoTexto::Leccion;
         texto.Pack = PackElegido();
         texto.Numero = Estado.NLeccion;
@@ -59,6 +62,7 @@ void TForm1::AntesDeReiniciar() {
     GuardarIntentoSinTerminar();
     archivoEnPractica.clear();
     examenEnPractica = 0;
+    leccionDebiles = false;
 }
 
 QString TForm1::GuardarIntentoTerminado() {

@@ -4,11 +4,15 @@
 #include "course/texto_practica.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
+#include "history/base_historial.h"
+#include "history/teclas_debiles.h"
 #include "reports/ver_examen.h"
 #include "ui/mensajes.h"
 
 #include <QActionGroup>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QRandomGenerator>
 
 namespace velotip {
 
@@ -25,10 +29,67 @@ void TForm1::CrearMenuLecciones() {
         a->setData(k);
         connect(a, &QAction::triggered, this, [this, a] { mnuLeccionClick(a); });
     }
+    mnuLecciones->addSeparator()->setObjectName(QStringLiteral("NTeclasDebiles"));
+    mnuTeclasDebiles = mnuLecciones->addAction(QStringLiteral("Práctica de teclas débiles"));
+    mnuTeclasDebiles->setObjectName(QStringLiteral("mnuTeclasDebiles"));
+    connect(mnuTeclasDebiles, &QAction::triggered, this, &TForm1::mnuTeclasDebilesClick);
 }
 
 void TForm1::mnuLeccionClick(QAction *item) {
     CargarLeccion(item->data().toInt());
+}
+
+// Breaks each line of `texto` at spaces so that none is wider than `ancho` in `fuente`.
+static QString AjustarAlAncho(const QString &texto, const QFont &fuente, int ancho) {
+    const QFontMetrics medida(fuente);
+    QStringList salida;
+    for (const QString &linea : texto.split(QStringLiteral("\r\n"))) {
+        QString actual;
+        for (const QString &palabra : linea.split(u' ')) {
+            const QString probada =
+                actual.isEmpty() ? palabra : actual + QLatin1Char(' ') + palabra;
+            if (!actual.isEmpty() && medida.horizontalAdvance(probada) > ancho) {
+                salida.append(actual);
+                actual = palabra;
+            } else {
+                actual = probada;
+            }
+        }
+        salida.append(actual);
+    }
+    return salida.join(QStringLiteral("\r\n"));
+}
+
+void TForm1::mnuTeclasDebilesClick() {
+    // What is being typed now counts too: it is the freshest part of the record.
+    GuardarIntentoSinTerminar();
+    const QHash<QChar, TResumenTecla> teclas =
+        Historial().Teclas(Estado.NombreUsuario, PulsacionesRecientesDebiles);
+    if (!DatosSuficientes(teclas)) {
+        MostrarMensaje(MensajeSinDatosDebiles(teclas), tmInformacion);
+        return;
+    }
+    if (!fuentePalabras) fuentePalabras = std::make_unique<TFuentePalabras>(DiccionariosDebiles);
+    // As many characters as the row to copy shows at once.
+    const int anchoLetra = std::max(1, QFontMetrics(FuenteLineas).horizontalAdvance(u'n'));
+    const int ancho = std::max(20, ShapeLineas->width() / anchoLetra - 2);
+    const int pack = PackElegido();
+    const int leccion = Estado.NLeccion > 0 ? Estado.NLeccion : 1;
+    const TLeccionDebiles hecha = GenerarLeccionDebiles(teclas, *fuentePalabras, pack, leccion,
+                                                        ancho, *QRandomGenerator::global());
+    if (!hecha.Suficientes) {
+        MostrarMensaje(hecha.Mensaje, tmInformacion);
+        return;
+    }
+    Motor.ReiniciarPractica();
+    leccionDebiles = true;
+    TTextoPractica texto;
+    texto.Lineas = hecha.Lineas;
+    texto.Nombre = NombreLeccionDebiles();
+    texto.NLeccion = Estado.NLeccion; // the course stays where it was
+    texto.Explicacion = AjustarAlAncho(hecha.Explicacion, LabelExplica->font(),
+                                       ShapeExplica->width() - 2 * LabelExplica->x());
+    PonerTexto(texto);
 }
 
 void TForm1::CargarLeccion(int indice) {

@@ -22,7 +22,14 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
         if (FUsuarios->exec() != QDialog::Accepted) return;
         Estado.NombreUsuario = FUsuarios->Nombre();
     }
-    if (!GuardarDatosUsuario(DatosDeAvance(Estado))) return;
+    TDatosUsuario datos = DatosDeAvance(Estado);
+    if (leccionDebiles) {
+        // The place and counts belong to a text of its own: the course's lesson is kept, to be
+        // taken up from its start.
+        datos.NLinea = datos.PosEnLinea = 0;
+        datos.NAciertos = datos.NErrores = datos.NSegundos = 0;
+    }
+    if (!GuardarDatosUsuario(datos)) return;
     Estado.Guardado = true;
     // What was practised without a user in this run is now this user's.
     if (historial) historial->MoverAnonimos(Estado.NombreUsuario);

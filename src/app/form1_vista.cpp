@@ -124,8 +124,11 @@ void TForm1::MostrarResultadosExamen() {
 }
 
 void TForm1::PasarALeccionSiguiente() {
-    const QList<QAction *> items = mnuLecciones->actions();
-    if (Estado.NLeccion < items.size()) mnuLeccionClick(items[Estado.NLeccion]);
+    if (leccionDebiles) { // made for this learner: the course stays where it was
+        Motor.ReiniciarPractica();
+        return;
+    }
+    if (Estado.NLeccion < LeccionesPorPack) CargarLeccion(Estado.NLeccion);
     mnuGuardarUsuarioClick(0);
 }
 
