@@ -23,7 +23,7 @@ QColor ColorDedo(Dedo dedo);
 // Every key or circle when the finger colours are off.
 inline const QColor ColorTeclaNormal{0xDE, 0xE7, 0xF7};
 // The key that comes next.
-inline const QColor ColorResaltado{0x00, 0xFF, 0xFF};
+inline const QColor &ColorResaltado = ColorAgua;
 // The caption strip.
 inline const QColor ColorTira{0x00, 0x65, 0x9C};
 
