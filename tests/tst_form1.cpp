@@ -556,8 +556,8 @@ void TstForm1::tecladoSinTextoPlateado() {
     QVERIFY(f->FTeclado->isVisible());
     QVERIFY(!f->FTeclado->Parpadeando());
     for (int i = 0; i < NumTeclas; ++i)
-        QVERIFY2(f->FTeclado->ColorTecla(i) == ColorPlateado, Teclas()[i].Nombre);
-    QCOMPARE(f->FTeclado->ColorParche(), ColorPlateado);
+        QVERIFY2(f->FTeclado->ColorTecla(i) == ColorGrisPlata, Teclas()[i].Nombre);
+    QCOMPARE(f->FTeclado->ColorParche(), ColorGrisPlata);
 }
 
 void TstForm1::guiasNoSeSolapan_data() {

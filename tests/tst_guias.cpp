@@ -93,7 +93,7 @@ class ContadorPintadas : public QObject {
 // The panel with the picture under it alone: its colour, then the picture drawn in `lugar`.
 QImage PanelConDibujo(QSize panel, const QString &recurso, const QRect &lugar) {
     QImage imagen(panel, QImage::Format_RGB32);
-    imagen.fill(ColorPanelGuia);
+    imagen.fill(ColorVentana);
     QPainter p(&imagen);
     p.setClipRect(lugar);
     QSvgRenderer(recurso).render(&p, QRectF(lugar));
@@ -153,6 +153,8 @@ class TestGuias : public QObject {
     void colocacion();
     void cerrarConLaX_data();
     void cerrarConLaX();
+    void xEnNegritaDentro_data();
+    void xEnNegritaDentro();
     void teclasAlDestino_data();
     void teclasAlDestino();
 };
@@ -656,6 +658,43 @@ void TestGuias::cerrarConLaX() {
     caja->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!guia->isVisible());
     QCOMPARE(cerrado.count(), 2);
+}
+
+void TestGuias::xEnNegritaDentro_data() {
+    QTest::addColumn<QString>("cual");
+    QTest::addColumn<QPoint>("punto");
+    QTest::addColumn<bool>("negrita");
+    QTest::newRow("teclado, en medio") << "teclado" << QPoint(8, 8) << true;
+    QTest::newRow("manos, en medio") << "manos" << QPoint(8, 8) << true;
+    QTest::newRow("ultima columna dentro") << "teclado" << QPoint(16, 16) << true;
+    QTest::newRow("primera columna") << "teclado" << QPoint(0, 8) << false;
+    QTest::newRow("primera fila") << "manos" << QPoint(8, 0) << false;
+    QTest::newRow("pasado el ancho") << "teclado" << QPoint(17, 8) << false;
+}
+
+void TestGuias::xEnNegritaDentro() {
+    QFETCH(QString, cual);
+    QFETCH(QPoint, punto);
+    QFETCH(bool, negrita);
+    auto guia = CrearGuia(cual);
+    guia->show();
+    QVERIFY(QTest::qWaitForWindowExposed(guia.get()));
+    QLabel *x = guia->PanelCerrar;
+    const QPoint medio(8, 8);
+    QMouseEvent entra(QEvent::MouseMove, medio, x->mapToGlobal(medio), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(x, &entra);
+    QVERIFY(x->font().bold());
+
+    QMouseEvent mueve(QEvent::MouseMove, punto, x->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(x, &mueve);
+    QCOMPARE(x->font().bold(), negrita);
+
+    // Leaving the box always takes the bold off.
+    QEvent sale(QEvent::Leave);
+    QCoreApplication::sendEvent(x, &sale);
+    QVERIFY(!x->font().bold());
 }
 
 void TestGuias::teclasAlDestino_data() {

@@ -20,8 +20,7 @@ class QPainter;
 
 namespace velotip {
 
-// The colours of the games besides the program's own (ui/colores.h).
-inline const QColor ColorAgua{0, 255, 255};
+// The colour of the games besides the program's own (ui/colores.h).
 inline const QColor ColorAmarillo{255, 255, 0};
 
 // The one pseudo-random generator of the program. It is seeded from the clock when the

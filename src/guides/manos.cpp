@@ -29,7 +29,7 @@ TfManos::TfManos(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Manos"), 
         p->setGeometry(geometria);
         p->setAutoFillBackground(true);
         QPalette fondo = p->palette();
-        fondo.setColor(QPalette::Window, ColorPanelGuia);
+        fondo.setColor(QPalette::Window, ColorVentana);
         p->setPalette(fondo);
         Arrastrable(p);
         auto *imagen = new TDibujo(p, dibujo);

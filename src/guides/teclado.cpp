@@ -29,7 +29,7 @@ TFTeclado::TFTeclado(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Tecla
         p->setGeometry(0, 16, ancho, kAltoPaneles);
         p->setAutoFillBackground(true);
         QPalette fondo = p->palette();
-        fondo.setColor(QPalette::Window, ColorPanelGuia);
+        fondo.setColor(QPalette::Window, ColorVentana);
         p->setPalette(fondo);
         Arrastrable(p);
         return p;
@@ -157,7 +157,7 @@ void TFTeclado::Colocar(const QRect &ventanaPrincipal) {
 
 void TFTeclado::showEvent(QShowEvent *e) {
     TVentanaGuia::showEvent(e);
-    if (!e->spontaneous()) ColorearTodas(ColorPlateado);
+    if (!e->spontaneous()) ColorearTodas(ColorGrisPlata);
 }
 
 } // namespace velotip

@@ -112,29 +112,6 @@ void TDibujo::mousePressEvent(QMouseEvent *e) {
 
 // ---------------------------------------------------------------------------
 
-TCajaCerrar::TCajaCerrar(QWidget *padre) : QLabel(padre) {
-    setText(QStringLiteral("x"));
-    setAlignment(Qt::AlignCenter);
-    setCursor(CursorApuntando());
-    setAccessibleName(QStringLiteral("Cerrar"));
-    new TResaltado(this);
-}
-
-void TCajaCerrar::mousePressEvent(QMouseEvent *e) {
-    if (e->button() == Qt::LeftButton) apretada = true;
-    e->accept();
-}
-
-void TCajaCerrar::mouseReleaseEvent(QMouseEvent *e) {
-    const bool clic =
-        apretada && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton) apretada = false;
-    e->accept();
-    if (clic) emit pulsada();
-}
-
-// ---------------------------------------------------------------------------
-
 TVentanaGuia::TVentanaGuia(QWidget *padre, const QString &titulo, QSize cliente)
     : QWidget(padre, Qt::Tool | Qt::FramelessWindowHint), arrastre(new TArrastre(this)) {
     setWindowTitle(titulo);
@@ -144,7 +121,7 @@ TVentanaGuia::TVentanaGuia(QWidget *padre, const QString &titulo, QSize cliente)
     Cliente = new QWidget(this);
     Cliente->setAutoFillBackground(true);
     QPalette fondo = Cliente->palette();
-    fondo.setColor(QPalette::Window, ColorPanelGuia);
+    fondo.setColor(QPalette::Window, ColorVentana);
     Cliente->setPalette(fondo);
     Cliente->setGeometry(QRect(QPoint(kBorde, kBorde), cliente));
 
@@ -158,10 +135,15 @@ TVentanaGuia::TVentanaGuia(QWidget *padre, const QString &titulo, QSize cliente)
     Panel1->setPalette(tira);
     Arrastrable(Panel1);
 
-    PanelCerrar = new TCajaCerrar(Panel1);
+    PanelCerrar =
+        new TEtiquetaPulsable(QStringLiteral("x"), Panel1, TEtiquetaPulsable::Realce::Negrita,
+                              QAccessible::Button, TEtiquetaPulsable::Disparo::AlSoltarDentro);
+    PanelCerrar->setAlignment(Qt::AlignCenter);
+    PanelCerrar->setCursor(CursorApuntando());
+    PanelCerrar->setAccessibleName(QStringLiteral("Cerrar"));
     PanelCerrar->setFont(Panel1->font());
     PanelCerrar->setPalette(tira);
-    connect(PanelCerrar, &TCajaCerrar::pulsada, this, &QWidget::close);
+    connect(PanelCerrar, &TEtiquetaPulsable::pulsada, this, &QWidget::close);
 
     setFixedSize(cliente + QSize(2 * kBorde, 2 * kBorde));
     PonerAnchoCliente(cliente.width());

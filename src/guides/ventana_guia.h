@@ -1,7 +1,8 @@
 #pragma once
 
 #include "guides/tablas.h"
-#include "ui/accesible.h"
+#include "ui/colores.h"
+#include "ui/etiqueta_pulsable.h"
 
 #include <QColor>
 #include <QLabel>
@@ -22,11 +23,7 @@ QColor ColorDedo(Dedo dedo);
 // Every key or circle when the finger colours are off.
 inline const QColor ColorTeclaNormal{0xDE, 0xE7, 0xF7};
 // The key that comes next.
-inline const QColor ColorResaltado{0x00, 0xFF, 0xFF};
-// Every key right after the keyboard is shown.
-inline const QColor ColorPlateado{0xC0, 0xC0, 0xC0};
-// Background of the key and hand panels.
-inline const QColor ColorPanelGuia{0xEF, 0xEB, 0xDE};
+inline const QColor &ColorResaltado = ColorAgua;
 // The caption strip.
 inline const QColor ColorTira{0x00, 0x65, 0x9C};
 
@@ -73,25 +70,6 @@ class TDibujo : public QWidget {
     QColor fondoImagen;
 };
 
-// The "x" of the caption strip: reports a click released inside it. A screen reader reads it
-// as the button "Cerrar" and can press it.
-class TCajaCerrar : public QLabel, public TPulsable {
-    Q_OBJECT
-  public:
-    explicit TCajaCerrar(QWidget *padre);
-    void Pulsar() override { emit pulsada(); }
-
-  signals:
-    void pulsada();
-
-  protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-
-  private:
-    bool apretada = false;
-};
-
 // The frame both guide windows share: no system caption, a thin border, a blue strip on top
 // that moves the window, the close box at its right end. Keys and composed characters typed
 // while a guide has the focus go on to `Destino`, so the practice does not stop.
@@ -105,7 +83,9 @@ class TVentanaGuia : public QWidget {
 
     QWidget *Cliente; // the client area, inside the border
     QLabel *Panel1;   // the caption strip
-    TCajaCerrar *PanelCerrar;
+    // The "x" at the strip's right end: bold while the pointer is inside it, closes the window
+    // on a click released inside it; a screen reader reads it as the button "Cerrar".
+    TEtiquetaPulsable *PanelCerrar;
 
     QSize TamanoCliente() const { return Cliente->size(); }
 

@@ -18,6 +18,8 @@ inline const QColor ColorVentana{239, 235, 222};
 inline const QColor ColorRelleno{0, 97, 156};
 // Shadows of bevels and grey link texts.
 inline const QColor ColorGris{128, 128, 128};
+// Aqua: the water game's panel and the key that comes next in the keyboard guide.
+inline const QColor ColorAgua{0, 255, 255};
 // The silver of the small dialogs.
 inline const QColor ColorGrisPlata{192, 192, 192};
 

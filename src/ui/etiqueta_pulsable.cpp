@@ -4,15 +4,20 @@
 
 namespace velotip {
 
-bool DentroEstricto(QPoint p, QSize tam) {
-    return p.x() > 0 && p.x() < tam.width() && p.y() > 0 && p.y() < tam.height();
-}
+namespace {
 
+// Sets bold on or off in a label's font.
 void PonerNegrita(QLabel *etiqueta, bool negrita) {
     QFont f = etiqueta->font();
     if (f.bold() == negrita) return;
     f.setBold(negrita);
     etiqueta->setFont(f);
+}
+
+} // namespace
+
+bool DentroEstricto(QPoint p, QSize tam) {
+    return p.x() > 0 && p.x() < tam.width() && p.y() > 0 && p.y() < tam.height();
 }
 
 void PonerSubrayado(QLabel *etiqueta, bool subrayado) {

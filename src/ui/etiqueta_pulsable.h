@@ -72,8 +72,6 @@ class TEtiquetaPulsable : public QLabel, public TPulsable {
     bool apretada = false;
 };
 
-// Sets bold on or off in a label's font.
-void PonerNegrita(QLabel *etiqueta, bool negrita);
 // Sets underline on or off in a label's font.
 void PonerSubrayado(QLabel *etiqueta, bool subrayado);
 

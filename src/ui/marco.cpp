@@ -1,10 +1,7 @@
 #include "ui/marco.h"
 
-#include "ui/etiqueta_pulsable.h"
-
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -140,21 +137,6 @@ bool TBordes::eventFilter(QObject *objeto, QEvent *evento) {
     default:
         return false;
     }
-}
-
-TResaltado::TResaltado(QLabel *e) : QObject(e), etiqueta(e) {
-    etiqueta->setMouseTracking(true);
-    etiqueta->installEventFilter(this);
-}
-
-bool TResaltado::eventFilter(QObject *, QEvent *evento) {
-    if (evento->type() == QEvent::MouseMove) {
-        const QPoint p = static_cast<QMouseEvent *>(evento)->position().toPoint();
-        PonerNegrita(etiqueta, DentroEstricto(p, etiqueta->size()));
-    } else if (evento->type() == QEvent::Leave) {
-        PonerNegrita(etiqueta, false);
-    }
-    return false;
 }
 
 } // namespace velotip

@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QRect>
 
-class QLabel;
 class QWidget;
 
 namespace velotip {
@@ -59,20 +58,6 @@ class TBordes : public QObject {
     QPoint inicioRaton;
     QRect inicioGeometria;
     bool cursorPuesto = false;
-};
-
-// Bold while the pointer is strictly inside the label (its first column and row count as
-// outside), plain otherwise.
-class TResaltado : public QObject {
-    Q_OBJECT
-  public:
-    explicit TResaltado(QLabel *etiqueta);
-
-  protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
-  private:
-    QLabel *etiqueta;
 };
 
 } // namespace velotip
