@@ -1,11 +1,13 @@
 // The main window driven with real key events: loading lessons, typing, errors, pause, the
 // pop-up copies of the menus, the options and the end of a text.
 #include "apoyo/ventanas_prueba.h"
+#include "app/acerca.h"
 #include "app/consejos.h"
 #include "app/dialogo_fuentes.h"
 #include "app/form1.h"
 #include "app/traducciones.h"
 #include "games/juego_agua.h"
+#include "games/letra_escurridiza.h"
 #include "games/letra_navegante.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
@@ -85,6 +87,8 @@ class TstForm1 : public QObject {
     void finDeTextoMuestraResultados();
     void pausaConEscape();
     void copiasDelMenuConservanMarcas();
+    void sonidosSiguenLaOpcion_data();
+    void sonidosSiguenLaOpcion();
     void leccionDesdeElPopup();
     void cambioDePack();
     void consejosYExplicaciones();
@@ -365,6 +369,36 @@ void TstForm1::copiasDelMenuConservanMarcas() {
     f->mnuConSonido->trigger();
     QVERIFY(f->mnuConSonido->isChecked());
     QVERIFY(f->Opciones->Sonido);
+}
+
+// Every key sound of the program, the games' included, keeps to "Con sonidos de teclas".
+void TstForm1::sonidosSiguenLaOpcion_data() {
+    QTest::addColumn<QString>("origen");
+    QTest::addColumn<bool>("conSonido");
+    for (const char *origen : {"práctica", "lluvia", "navegante", "escurridiza", "acerca"}) {
+        QTest::addRow("%s, con sonido", origen) << QString::fromUtf8(origen) << true;
+        QTest::addRow("%s, sin sonido", origen) << QString::fromUtf8(origen) << false;
+    }
+}
+
+void TstForm1::sonidosSiguenLaOpcion() {
+    QFETCH(QString, origen);
+    QFETCH(bool, conSonido);
+    QStringList oidos;
+    f->Altavoz = [&oidos](const QString &n) { oidos << n; };
+    if (!conSonido) f->mnuConSonido->trigger();
+    QCOMPARE(f->Opciones->Sonido, conSonido);
+    if (origen == "práctica")
+        Teclear(f, f->Estado.LineaActual.left(1));
+    else if (origen == "lluvia")
+        f->FJuegoAgua->Reglas.Sonar(QStringLiteral("ACIERTO"));
+    else if (origen == "navegante")
+        f->FLetraNavegante->Reglas.Sonar(QStringLiteral("ACIERTO"));
+    else if (origen == "escurridiza")
+        f->FLetraEscurridiza->Reglas.Sonar(QStringLiteral("ACIERTO"));
+    else
+        f->FAcercahttp->Sonar(QStringLiteral("ACIERTO"));
+    QCOMPARE(oidos, conSonido ? QStringList{QStringLiteral("ACIERTO")} : QStringList{});
 }
 
 void TstForm1::leccionDesdeElPopup() {

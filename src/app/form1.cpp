@@ -86,6 +86,11 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     FLetraEscurridiza = new TFLetraEscurridiza(this);
     FLetraNavegante = new TFLetraNavegante(this);
     AnotarPartidas();
+    // The games' key sounds keep to the option, as the practice's do.
+    const auto sonar = [this](const QString &nombre) { SonarRecurso(nombre); };
+    FJuegoAgua->Reglas.Sonar = sonar;
+    FLetraEscurridiza->Reglas.Sonar = sonar;
+    FLetraNavegante->Reglas.Sonar = sonar;
     FTeclado = new TFTeclado(this);
     fManos = new TfManos(this);
     FTeclado->Destino = this;

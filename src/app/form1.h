@@ -12,6 +12,7 @@
 #include "history/teclas_debiles.h"
 #include "practice/motor_practica.h"
 #include "practice/opciones.h"
+#include "practice/sonido.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/paneles.h"
 
@@ -234,7 +235,13 @@ class TForm1 : public QWidget, public TVistaPractica {
     void PintarEscrito() override;
     void ColocarFlecha(int desplazamiento) override;
     void MostrarFlecha(bool visible) override;
+    // Plays a key sound when the option asks for them: the practice's, the games' and the about
+    // box's sounds all come through here.
     void SonarRecurso(const QString &NombreRecurso) override;
+    // What plays the sound; tests replace it.
+    std::function<void(const QString &)> Altavoz = [](const QString &n) {
+        velotip::SonarRecurso(n);
+    };
     void GuiarTecla(QChar siguiente) override;
     void ActivarTimerPPM(bool activo) override;
     void MostrarEstadisticas() override;

@@ -46,7 +46,7 @@ void TForm1::MostrarFlecha(bool visible) {
 }
 
 void TForm1::SonarRecurso(const QString &NombreRecurso) {
-    if (Opciones->Sonido) velotip::SonarRecurso(NombreRecurso);
+    if (Opciones->Sonido && Altavoz) Altavoz(NombreRecurso);
 }
 
 void TForm1::GuiarTecla(QChar siguiente) {
