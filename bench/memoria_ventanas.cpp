@@ -1,6 +1,7 @@
-// What each window the main window builds at start costs in memory while it is never shown:
+// What each window the main window may build costs in memory while it is never shown:
 // the heap in use and the resident size after building it, one window after another on top of
-// a shown main-like window. Prints one line per window.
+// a shown main-like window, and how long its first opening takes (building it, then showing
+// it painted). Prints one line per window.
 
 #include "app/acerca.h"
 #include "app/consejos.h"
@@ -18,6 +19,7 @@
 #include "users/usuarios.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -75,17 +77,32 @@ int main(int argc, char *argv[]) {
         {"TFActualizar", [](QWidget *p) { return new TFActualizar(p); }},
         {"TFConsejos", [](QWidget *p) { return new TFConsejos(p); }},
     };
-    std::printf("%-20s %10s %10s\n", "window", "heap KB", "RSS KB");
+    std::printf("%-20s %10s %10s %14s\n", "window", "heap KB", "RSS KB", "first open ms");
     long monton = MontonKB(), residente = ResidenteKB();
-    const long montonInicio = monton, residenteInicio = residente;
+    long montonTotal = 0, residenteTotal = 0;
     for (const auto &[nombre, crear] : ventanas) {
-        crear(&principal);
+        QElapsedTimer reloj;
+        reloj.start();
+        QWidget *ventana = crear(&principal);
         Asentar();
+        const qint64 construida = reloj.nsecsElapsed();
         const long m = MontonKB(), r = ResidenteKB();
-        std::printf("%-20s %10ld %10ld\n", nombre, m - monton, r - residente);
-        monton = m;
-        residente = r;
+        montonTotal += m - monton;
+        residenteTotal += r - residente;
+        // What the learner waits the first time: building it, then showing it painted.
+        reloj.restart();
+        ventana->show();
+        if (!QTest::qWaitForWindowExposed(ventana)) return 1;
+        Asentar();
+        const qint64 mostrada = reloj.nsecsElapsed();
+        ventana->hide();
+        Asentar();
+        std::printf("%-20s %10ld %10ld %14.1f\n", nombre, m - monton, r - residente,
+                    double(construida + mostrada) / 1e6);
+        // What showing left behind is not the next window's.
+        monton = MontonKB();
+        residente = ResidenteKB();
     }
-    std::printf("%-20s %10ld %10ld\n", "all", monton - montonInicio, residente - residenteInicio);
+    std::printf("%-20s %10ld %10ld\n", "all", montonTotal, residenteTotal);
     return 0;
 }

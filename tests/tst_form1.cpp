@@ -89,6 +89,7 @@ class TstForm1 : public QObject {
     void copiasDelMenuConservanMarcas();
     void sonidosSiguenLaOpcion_data();
     void sonidosSiguenLaOpcion();
+    void ventanasAlPrimerUso();
     void leccionDesdeElPopup();
     void cambioDePack();
     void consejosYExplicaciones();
@@ -391,14 +392,36 @@ void TstForm1::sonidosSiguenLaOpcion() {
     if (origen == "práctica")
         Teclear(f, f->Estado.LineaActual.left(1));
     else if (origen == "lluvia")
-        f->FJuegoAgua->Reglas.Sonar(QStringLiteral("ACIERTO"));
+        f->JuegoAgua().Reglas.Sonar(QStringLiteral("ACIERTO"));
     else if (origen == "navegante")
-        f->FLetraNavegante->Reglas.Sonar(QStringLiteral("ACIERTO"));
+        f->LetraNavegante().Reglas.Sonar(QStringLiteral("ACIERTO"));
     else if (origen == "escurridiza")
-        f->FLetraEscurridiza->Reglas.Sonar(QStringLiteral("ACIERTO"));
+        f->LetraEscurridiza().Reglas.Sonar(QStringLiteral("ACIERTO"));
     else
-        f->FAcercahttp->Sonar(QStringLiteral("ACIERTO"));
+        f->Acercahttp().Sonar(QStringLiteral("ACIERTO"));
     QCOMPARE(oidos, conSonido ? QStringList{QStringLiteral("ACIERTO")} : QStringList{});
+}
+
+// The windows opened from the menu are not built at start (their memory is paid only by those
+// who open them); once built, the same window comes back each time.
+void TstForm1::ventanasAlPrimerUso() {
+    const auto dialogos = [this] {
+        QStringList nombres;
+        for (const QDialog *d : f->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+            nombres << QString::fromLatin1(d->metaObject()->className());
+        return nombres;
+    };
+    QCOMPARE(dialogos(), QStringList{});
+    f->mnuJuegoAgua->trigger();
+    f->mnuConsejos->trigger();
+    QCOMPARE(cierra->vistos.size(), 2);
+    const QStringList tras = dialogos();
+    QCOMPARE(tras.size(), 2);
+    QVERIFY(tras.contains("velotip::TFJuegoAgua"));
+    QVERIFY(tras.contains("velotip::TFConsejos"));
+    f->mnuJuegoAgua->trigger();
+    QCOMPARE(cierra->vistos.size(), 3);
+    QCOMPARE(dialogos(), tras);
 }
 
 void TstForm1::leccionDesdeElPopup() {
@@ -458,7 +481,7 @@ void TstForm1::consejosDePosturaAlAbrir() {
         QCOMPARE(cierra->vistos.size(), 1);
         QVERIFY2(cierra->vistos[0].startsWith("velotip::TFConsejos: " + titulo),
                  qPrintable(cierra->vistos[0].left(80)));
-        const QList<QLabel *> todas = f->FConsejos->findChildren<QLabel *>();
+        const QList<QLabel *> todas = f->Consejos().findChildren<QLabel *>();
         int dibujos = 0;
         for (QLabel *l : todas)
             if (!l->pixmap().isNull()) ++dibujos;
@@ -660,7 +683,7 @@ void TstForm1::modalesNoCuentanComoPractica_data() {
 // The letter rain takes its real words from the drill of lesson 20 of the last pack.
 void TstForm1::lluviaTomaSusPalabrasDelCurso() {
     QVERIFY(!TextosCurso().value(160).isEmpty());
-    QCOMPARE(f->FJuegoAgua->Reglas.TextoPalabras, TextosCurso().value(160));
+    QCOMPARE(f->JuegoAgua().Reglas.TextoPalabras, TextosCurso().value(160));
 }
 
 void TstForm1::modalesNoCuentanComoPractica() {
@@ -862,14 +885,14 @@ void TstForm1::registroDeUnaLeccionDejada() {
 
 // The end of a game leaves its score; a game window closed with no game running leaves nothing.
 void TstForm1::registroDePartidas() {
-    TReglasLetra &letra = f->FLetraNavegante->Reglas;
+    TReglasLetra &letra = f->LetraNavegante().Reglas;
     letra.Cerrar();
     letra.Comenzar();
     letra.PuntosPositivos = 7;
     letra.PuntosNegativos = 2;
     letra.Terminar();
     letra.Cerrar();
-    TReglasAgua &agua = f->FJuegoAgua->Reglas;
+    TReglasAgua &agua = f->JuegoAgua().Reglas;
     QVERIFY(agua.Comenzar());
     agua.Escritos = 4;
     agua.Perdidos = 1;
@@ -954,7 +977,7 @@ void TstForm1::teclasDebiles() {
 void TstForm1::teclasDebilesNoPasaDeLeccion() {
     RegistroConDebiles(carpeta->path(), 30);
     const QString progreso = carpeta->filePath("progreso.ini");
-    f->FUsuarios->Archivo = TArchivoProgreso(progreso);
+    f->ArchivoProgreso = TArchivoProgreso(progreso);
     f->CargarLeccion(2);
     f->mnuTeclasDebiles->trigger();
     QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));

@@ -302,7 +302,7 @@ void TstUsuarios::temporalesHuerfanosAlArrancar() {
         QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7200),
                               QFileDevice::FileModificationTime));
     }
-    TFUsuarios dialogo;
+    { TForm1 principal; }
     const bool quedo = QFile::exists(huerfano);
     QFile::remove(huerfano);
     QVERIFY(!quedo);
@@ -579,7 +579,7 @@ void TstUsuarios::botonesParaUnLector() {
 TForm1 *TstUsuarios::NuevaVentana(const QString &ruta) {
     auto *f = new TForm1;
     f->SalidaAnimada = false;
-    f->FUsuarios->Archivo = TArchivoProgreso(ruta);
+    f->ArchivoProgreso = TArchivoProgreso(ruta);
     f->show();
     return f;
 }

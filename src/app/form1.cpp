@@ -1,24 +1,13 @@
 #include "app/form1.h"
 #include "base/configuracion.h"
 
-#include "app/acerca.h"
-#include "app/consejos.h"
-#include "games/juego_agua.h"
-#include "games/letra_escurridiza.h"
-#include "games/letra_navegante.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "history/base_historial.h"
-#include "online/actualizar.h"
-#include "online/descarga.h"
 #include "practice/sonido.h"
-#include "reports/resultados.h"
-#include "reports/resultados_examen.h"
-#include "reports/ver_examen.h"
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
 #include "ui/marco.h"
-#include "users/usuarios.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -70,27 +59,6 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     TimerPPM.setInterval(1000);
     connect(&TimerPPM, &QTimer::timeout, this, &TForm1::TimerPPMTimer);
 
-    FResultados = new TFResultados(this);
-    FResultados->FijarProveedorDatos([this] {
-        TDatosInforme d;
-        d.Archivo = LabelArchivo->text();
-        d.PPM = LabelPPM->text();
-        d.Tiempo = LabelTiempo->text();
-        d.NErrores = LabelNErrores->text();
-        d.NAciertos = LabelNAciertos->text();
-        d.Nota = LabelNota->text();
-        d.Usuario = LabelUsuario->text();
-        return d;
-    });
-    FJuegoAgua = new TFJuegoAgua(TextosCurso().value(160), this);
-    FLetraEscurridiza = new TFLetraEscurridiza(this);
-    FLetraNavegante = new TFLetraNavegante(this);
-    AnotarPartidas();
-    // The games' key sounds keep to the option, as the practice's do.
-    const auto sonar = [this](const QString &nombre) { SonarRecurso(nombre); };
-    FJuegoAgua->Reglas.Sonar = sonar;
-    FLetraEscurridiza->Reglas.Sonar = sonar;
-    FLetraNavegante->Reglas.Sonar = sonar;
     FTeclado = new TFTeclado(this);
     fManos = new TfManos(this);
     FTeclado->Destino = this;
@@ -101,16 +69,8 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     // Closing a guide by its own box unticks its option.
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
-    FUsuarios = new TFUsuarios(this);
-    FVerExamen = new TFVerExamen(this);
-    FResultadosExamen = new TFResultadosExamen(this);
-    FAcercahttp = new TFAcercahttp(this);
-    FAcercahttp->Sonar = [this](const QString &nombre) {
-        SonarRecurso(nombre);
-    }; // keeps to the option
-    FActualizar = new TFActualizar(this);
-    FActualizar->FijarBase(DireccionWebPrograma());
-    FConsejos = new TFConsejos(this);
+    // A save killed halfway may have left its temporary copy beside the progress file.
+    TArchivoProgreso::BorrarTemporalesHuerfanos(ArchivoProgreso.Ruta());
 
     // Dragging from the surfaces, resizing from the edges, and the links.
     Arrastre = new TArrastre(this);

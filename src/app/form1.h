@@ -15,6 +15,7 @@
 #include "practice/sonido.h"
 #include "ui/etiqueta_pulsable.h"
 #include "ui/paneles.h"
+#include "users/archivo_progreso.h"
 
 #include <QFont>
 #include <QMenu>
@@ -103,18 +104,23 @@ class TForm1 : public QWidget, public TVistaPractica {
     QTimer Timer1;   // the clock
     QTimer TimerPPM; // practice seconds
 
-    TFResultados *FResultados = nullptr;
-    TFConsejos *FConsejos = nullptr;
-    TFUsuarios *FUsuarios = nullptr;
-    TFAcercahttp *FAcercahttp = nullptr;
+    // The guides, built at start: most learners keep them open.
     TFTeclado *FTeclado = nullptr;
-    TFResultadosExamen *FResultadosExamen = nullptr;
-    TFVerExamen *FVerExamen = nullptr;
-    TFActualizar *FActualizar = nullptr;
-    TFJuegoAgua *FJuegoAgua = nullptr;
-    TFLetraEscurridiza *FLetraEscurridiza = nullptr;
-    TFLetraNavegante *FLetraNavegante = nullptr;
     TfManos *fManos = nullptr;
+    // The other windows are built the first time they are needed and kept from then on: a
+    // session that never opens them does not pay their memory.
+    TFResultados &Resultados();
+    TFResultadosExamen &ResultadosExamen();
+    TFVerExamen &VisorExamen();
+    TFUsuarios &Usuarios();
+    TFConsejos &Consejos();
+    TFAcercahttp &Acercahttp();
+    TFActualizar &Actualizar();
+    TFJuegoAgua &JuegoAgua();
+    TFLetraNavegante &LetraNavegante();
+    TFLetraEscurridiza &LetraEscurridiza();
+    // Where the users' progress is kept; the users dialog lists the names saved in it.
+    TArchivoProgreso ArchivoProgreso{TArchivoProgreso::RutaPorDefecto()};
     TArrastre *Arrastre = nullptr;
     TBordes *Bordes = nullptr;
 
@@ -218,8 +224,6 @@ class TForm1 : public QWidget, public TVistaPractica {
     void GuardarPartida(const QString &juego, qint32 puntos, qint32 aciertos, qint32 errores,
                         qint32 segundos);
     void mnuVerProgresoClick();
-    // Each game's end leaves its score in the record.
-    void AnotarPartidas();
 
     // Plays one of the three exit animations.
     void AnimacionSalida(int cual);
@@ -292,6 +296,18 @@ class TForm1 : public QWidget, public TVistaPractica {
     // The text in practice is a weak-key lesson.
     bool leccionDebiles = false;
     std::unique_ptr<TFuentePalabras> fuentePalabras; // read on first use
+    // The last grade the statistics showed, for the lesson report.
+    int notaInforme = 0;
+    TFResultados *FResultados = nullptr;
+    TFResultadosExamen *FResultadosExamen = nullptr;
+    TFVerExamen *FVerExamen = nullptr;
+    TFUsuarios *FUsuarios = nullptr;
+    TFConsejos *FConsejos = nullptr;
+    TFAcercahttp *FAcercahttp = nullptr;
+    TFActualizar *FActualizar = nullptr;
+    TFJuegoAgua *FJuegoAgua = nullptr;
+    TFLetraNavegante *FLetraNavegante = nullptr;
+    TFLetraEscurridiza *FLetraEscurridiza = nullptr;
 };
 
 } // namespace velotip

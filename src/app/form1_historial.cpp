@@ -1,12 +1,8 @@
 #include "app/form1.h"
 
-#include "games/juego_agua.h"
-#include "games/letra_escurridiza.h"
-#include "games/letra_navegante.h"
 #include "history/base_historial.h"
 #include "history/ventana_progreso.h"
 #include "ui/mensajes.h"
-#include "users/usuarios.h"
 
 #include <QFileInfo>
 
@@ -17,7 +13,7 @@ namespace velotip {
 TBaseHistorial &TForm1::Historial() {
     if (!historial) {
         const QString carpeta = CarpetaHistorial.isEmpty()
-                                    ? QFileInfo(FUsuarios->Archivo.Ruta()).absolutePath()
+                                    ? QFileInfo(ArchivoProgreso.Ruta()).absolutePath()
                                     : CarpetaHistorial;
         historial = std::make_unique<TBaseHistorial>(carpeta);
         historial->Avisar = [](const QString &texto) { MostrarMensaje(texto, tmAviso); };
@@ -86,27 +82,6 @@ void TForm1::GuardarPartida(const QString &juego, qint32 puntos, qint32 aciertos
     partida.Empezar({TTipoTexto::Juego, 0, 0, juego}, Estado.NombreUsuario,
                     QDateTime::currentDateTime().addSecs(-segundos));
     Historial().Guardar(partida.CerrarJuego(puntos, aciertos, errores, segundos), partida);
-}
-
-void TForm1::AnotarPartidas() {
-    auto nombre = [](const QAction *item) {
-        QString texto = item->text().remove(u'&');
-        if (texto.endsWith(QStringLiteral("..."))) texto.chop(3);
-        return texto;
-    };
-    TReglasAgua &agua = FJuegoAgua->Reglas;
-    agua.PartidaTerminada = [this, &agua, juego = nombre(mnuJuegoAgua)] {
-        GuardarPartida(juego, agua.Escritos, agua.Escritos, agua.Perdidos,
-                       qint32(agua.RelojPartida.elapsed() / 1000));
-    };
-    auto letras = [this](TReglasLetra &reglas, const QString &juego) {
-        reglas.PartidaTerminada = [this, &reglas, juego] {
-            GuardarPartida(juego, reglas.Total(), reglas.PuntosPositivos, reglas.PuntosNegativos,
-                           qint32(reglas.RelojPartida.elapsed() / 1000));
-        };
-    };
-    letras(FLetraNavegante->Reglas, nombre(mnuJuegoNavegante));
-    letras(FLetraEscurridiza->Reglas, nombre(mnuJuegoEscurridiza));
 }
 
 void TForm1::mnuVerProgresoClick() {

@@ -195,8 +195,9 @@ void TForm1::mnuRealizarExamenClick(QAction *item) {
 void TForm1::VerExamen(int i) {
     if (i < 0 || i >= NumExamenes) return;
     // The practice is not touched.
-    FVerExamen->PonerTexto(Curso.TextosExamen[i]);
-    FVerExamen->exec();
+    TFVerExamen &visor = VisorExamen();
+    visor.PonerTexto(Curso.TextosExamen[i]);
+    visor.exec();
 }
 
 void TForm1::RealizarExamen(int i) {

@@ -67,7 +67,7 @@ void TForm1::EjecutarModal(const std::function<void()> &mostrar) {
 }
 
 void TForm1::mnuConsejosClick() {
-    EjecutarModal([this] { FConsejos->exec(); });
+    EjecutarModal([this] { Consejos().exec(); });
 }
 
 void TForm1::mnuConsejosGeneralesClick() {
@@ -125,19 +125,19 @@ void TForm1::changeEvent(QEvent *e) {
 }
 
 void TForm1::mnuJuegoAguaClick() {
-    EjecutarModal([this] { FJuegoAgua->exec(); });
+    EjecutarModal([this] { JuegoAgua().exec(); });
 }
 
 void TForm1::mnuJuegoNaveganteClick() {
-    EjecutarModal([this] { FLetraNavegante->exec(); });
+    EjecutarModal([this] { LetraNavegante().exec(); });
 }
 
 void TForm1::mnuJuegoEscurridizaClick() {
-    EjecutarModal([this] { FLetraEscurridiza->exec(); });
+    EjecutarModal([this] { LetraEscurridiza().exec(); });
 }
 
 void TForm1::mnuComprobarActualizacionesClick() {
-    EjecutarModal([this] { FActualizar->exec(); });
+    EjecutarModal([this] { Actualizar().exec(); });
 }
 
 void TForm1::mnuDescargarLeccionesExtraClick() {
@@ -146,7 +146,7 @@ void TForm1::mnuDescargarLeccionesExtraClick() {
 }
 
 void TForm1::mnuAcercaClick() {
-    EjecutarModal([this] { FAcercahttp->exec(); });
+    EjecutarModal([this] { Acercahttp().exec(); });
 }
 
 void TForm1::CambiarColores(QLabel *arriba, QLabel *abajo) {

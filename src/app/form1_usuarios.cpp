@@ -17,10 +17,11 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
     }
     TimerPPM.stop(); // until the next keystroke
     Registro.CortarTiempo();
-    FUsuarios->Modo = modoGuardar;
     if (tag == 1 || Estado.NombreUsuario.isEmpty()) {
-        if (FUsuarios->exec() != QDialog::Accepted) return;
-        Estado.NombreUsuario = FUsuarios->Nombre();
+        TFUsuarios &dialogo = Usuarios();
+        dialogo.Modo = modoGuardar;
+        if (dialogo.exec() != QDialog::Accepted) return;
+        Estado.NombreUsuario = dialogo.Nombre();
     }
     TDatosUsuario datos = DatosDeAvance(Estado);
     if (leccionDebiles) {
@@ -39,7 +40,7 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
 
 bool TForm1::GuardarDatosUsuario(const TDatosUsuario &datos) {
     QString error;
-    if (!FUsuarios->Archivo.Escribir(datos, &error)) {
+    if (!ArchivoProgreso.Escribir(datos, &error)) {
         MostrarMensaje(error, tmError);
         return false;
     }
@@ -48,17 +49,18 @@ bool TForm1::GuardarDatosUsuario(const TDatosUsuario &datos) {
 }
 
 TDatosUsuario TForm1::LeerDatosUsuario(const QString &nombre) {
-    const TDatosUsuario datos = FUsuarios->Archivo.Leer(nombre);
+    const TDatosUsuario datos = ArchivoProgreso.Leer(nombre);
     LabelUsuario->setText(QStringLiteral("Usuario: ") + nombre);
     return datos;
 }
 
 void TForm1::mnuAbrirUsuarioClick() {
     if (!PreguntarGuardarAvance()) return;
-    FUsuarios->Modo = modoAbrir;
-    if (FUsuarios->exec() != QDialog::Accepted) return;
-    const QString nombre = FUsuarios->Nombre();
-    const TDatosUsuario datos = FUsuarios->Archivo.Leer(nombre);
+    TFUsuarios &dialogo = Usuarios();
+    dialogo.Modo = modoAbrir;
+    if (dialogo.exec() != QDialog::Accepted) return;
+    const QString nombre = dialogo.Nombre();
+    const TDatosUsuario datos = ArchivoProgreso.Leer(nombre);
     if (!AvanceValido(datos)) {
         MostrarMensaje(
             QStringLiteral("No se puede abrir el usuario ") + nombre +

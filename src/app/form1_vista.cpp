@@ -99,7 +99,7 @@ void TForm1::MostrarEstadisticas() {
     const TTextosEstadisticas t =
         CalcularEstadisticas(Estado, PanelProgresoTotal->width(), PanelProgresoLinea->width());
     PanelResultados->Mostrar(t);
-    if (t.HayLinea) FResultados->FijarNota(t.Calificacion);
+    if (t.HayLinea) notaInforme = t.Calificacion;
 }
 
 void TForm1::VaciarExplicacion() {
@@ -112,15 +112,18 @@ QString TForm1::NombreLeccion() const {
 }
 
 void TForm1::MostrarResultados() {
-    FResultados->FijarComparacion(GuardarIntentoTerminado());
-    FResultados->exec();
+    TFResultados &informe = Resultados();
+    informe.FijarNota(notaInforme);
+    informe.FijarComparacion(GuardarIntentoTerminado());
+    informe.exec();
 }
 
 void TForm1::MostrarResultadosExamen() {
     GuardarIntentoTerminado(); // an exam is compared with nothing: its report stands alone
-    FResultadosExamen->Rellenar(Estado.ExamenOriginal, Estado.ExamenEscrito, LabelPPM->text(),
-                                LabelNErrores->text(), LabelNota->text());
-    FResultadosExamen->exec();
+    TFResultadosExamen &informe = ResultadosExamen();
+    informe.Rellenar(Estado.ExamenOriginal, Estado.ExamenEscrito, LabelPPM->text(),
+                     LabelNErrores->text(), LabelNota->text());
+    informe.exec();
 }
 
 void TForm1::PasarALeccionSiguiente() {

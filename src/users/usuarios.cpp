@@ -27,8 +27,6 @@ void Marino(QLabel *l) {
 TFUsuarios::TFUsuarios(QWidget *padre)
     : QDialog(padre, Qt::FramelessWindowHint | Qt::Dialog),
       Archivo(TArchivoProgreso::RutaPorDefecto()) {
-    // A save killed halfway may have left its temporary copy beside the file.
-    TArchivoProgreso::BorrarTemporalesHuerfanos(Archivo.Ruta());
     setWindowTitle(QStringLiteral("Usuarios"));
     setFixedSize(403, 241);
     setModal(true);
