@@ -23,6 +23,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace velotip;
 
 namespace {
@@ -133,6 +137,8 @@ class TstExamenes : public QObject {
     void cuentas();
     void lineasLargasSeParten();
     void guardarComoTxt();
+    void guardarNoPuede_data();
+    void guardarNoPuede();
     void imprimirEnPdf();
     void imprimirSinImpresora();
 };
@@ -439,6 +445,63 @@ void TstExamenes::guardarComoTxt() {
     QCOMPARE(mensajes.size(), 1);
     QCOMPARE(mensajes[0].tipo, tmError);
     QVERIFY(mensajes[0].texto.contains(dir.filePath(QStringLiteral("falta/examen.txt"))));
+}
+
+// A save that cannot be done says why, in the system's words, and leaves the file that was there
+// as it was.
+void TstExamenes::guardarNoPuede_data() {
+    QTest::addColumn<int>("error"); // what stands in the way, as the system's error number
+    QTest::newRow("carpeta que falta") << ENOENT;
+    QTest::newRow("carpeta con ese nombre") << EISDIR;
+    QTest::newRow("solo lectura") << EACCES;
+    QTest::newRow("no cabe") << EFBIG;
+}
+
+void TstExamenes::guardarNoPuede() {
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(error == ENOENT ? QStringLiteral("falta/examen.txt")
+                                                      : QStringLiteral("examen.txt"));
+    const QByteArray viejo = "examen anterior\r\n";
+    if (error == EISDIR) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("examen.txt")));
+    if (error == EACCES || error == EFBIG) QVERIFY(Escribir(ruta, viejo));
+    if (error == EACCES) {
+        QVERIFY(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser));
+        if (QFileInfo(ruta).isWritable()) QSKIP("this user may write a read-only file (root)");
+    }
+
+    TFVerExamen v;
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    v.PonerTexto(QStringLiteral("Añadió\r\nla lección\r\n"));
+    v.SaveDialog1 = [&ruta] { return QString(ruta).replace(QStringLiteral(".txt"), QString()); };
+    if (error == EFBIG) {
+        // No file may grow past nothing: the first byte written fails, as on a full disk.
+        rlimit antes{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        rlimit nada = antes;
+        nada.rlim_cur = 0;
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &nada), 0);
+        v.btnGuardarClick();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+    } else {
+        v.btnGuardarClick();
+    }
+
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].tipo, tmError);
+    QCOMPARE(mensajes[0].texto, QStringLiteral("No se pudo guardar el archivo:\r\n") + ruta +
+                                    QStringLiteral("\r\n\r\n(") + qt_error_string(error) +
+                                    QStringLiteral(")"));
+    if (error == EISDIR) QVERIFY(QFileInfo(ruta).isDir());
+    if (error == EACCES || error == EFBIG) QCOMPARE(Leer(ruta), viejo);
+    // Nothing is left beside it.
+    const QStringList quedan =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(quedan, error == ENOENT ? QStringList() : QStringList{QStringLiteral("examen.txt")});
 }
 
 void TstExamenes::imprimirEnPdf() {
