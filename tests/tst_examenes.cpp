@@ -451,14 +451,17 @@ void TstExamenes::guardarComoTxt() {
 // as it was.
 void TstExamenes::guardarNoPuede_data() {
     QTest::addColumn<int>("error"); // what stands in the way, as the system's error number
-    QTest::newRow("carpeta que falta") << ENOENT;
-    QTest::newRow("carpeta con ese nombre") << EISDIR;
-    QTest::newRow("solo lectura") << EACCES;
-    QTest::newRow("no cabe") << EFBIG;
+    QTest::addColumn<int>("cabe");  // the bytes a file may grow to, for EFBIG
+    QTest::newRow("carpeta que falta") << ENOENT << 0;
+    QTest::newRow("carpeta con ese nombre") << EISDIR << 0;
+    QTest::newRow("solo lectura") << EACCES << 0;
+    QTest::newRow("no cabe") << EFBIG << 0;
+    QTest::newRow("cabe en parte") << EFBIG << 5;
 }
 
 void TstExamenes::guardarNoPuede() {
     QFETCH(int, error);
+    QFETCH(int, cabe);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString ruta = dir.filePath(error == ENOENT ? QStringLiteral("falta/examen.txt")
@@ -477,13 +480,13 @@ void TstExamenes::guardarNoPuede() {
     v.PonerTexto(QStringLiteral("Añadió\r\nla lección\r\n"));
     v.SaveDialog1 = [&ruta] { return QString(ruta).replace(QStringLiteral(".txt"), QString()); };
     if (error == EFBIG) {
-        // No file may grow past nothing: the first byte written fails, as on a full disk.
+        // No file may grow past `cabe` bytes: the write fails there, as on a full disk.
         rlimit antes{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
-        rlimit nada = antes;
-        nada.rlim_cur = 0;
+        rlimit limite = antes;
+        limite.rlim_cur = rlim_t(cabe);
         const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &nada), 0);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
         v.btnGuardarClick();
         setrlimit(RLIMIT_FSIZE, &antes);
         std::signal(SIGXFSZ, senal);
