@@ -1,6 +1,7 @@
 // Exam windows: the tag-formatted label painting, the exam results window and saving its web
 // page, and the exam viewer (counts, saving, printing).
 
+#include "apoyo/archivos_prueba.h"
 #include "reports/etiqueta_colores.h"
 #include "reports/resultados_examen.h"
 #include "reports/ver_examen.h"
@@ -28,19 +29,9 @@
 #include <sys/resource.h>
 
 using namespace velotip;
+using namespace velotip::prueba;
 
 namespace {
-
-QByteArray Leer(const QString &ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-bool Escribir(const QString &ruta, const QByteArray &bytes) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct TMensaje {
     QString texto;

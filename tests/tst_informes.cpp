@@ -2,50 +2,24 @@
 // the report lines, the save name, the Windows-1252 file), the tagged text of a typed exam (its
 // tags and their layout), and the exam results page made from it.
 
+#include "apoyo/archivos_prueba.h"
+#include "apoyo/informe_prueba.h"
 #include "base/texto_1252.h"
 #include "reports/informe_leccion.h"
 #include "reports/pagina_examen.h"
 #include "reports/texto_etiquetas.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velotip;
+using namespace velotip::prueba;
 
 namespace {
 
-const QString kMalo = QStringLiteral("Estos resultados no son buenos, deberías mejorarlos.");
-const QString kRegular =
-    QStringLiteral("Estos resultados son aceptables pero te aconsejo que los intentes mejorar.");
-const QString kBueno = QStringLiteral("Estos resultados son buenos, puedes seguir adelante.");
-
 QDateTime Momento(int anio, int mes, int dia, int hora, int minuto) {
     return QDateTime(QDate(anio, mes, dia), QTime(hora, minuto));
-}
-
-TDatosInforme DatosDeEjemplo() {
-    TDatosInforme d;
-    d.Archivo = QStringLiteral("notas.txt");
-    d.PPM = QStringLiteral("Pulsaciones por minuto: 182");
-    d.Tiempo = QStringLiteral("Tiempo: 02:31");
-    d.NErrores = QStringLiteral("Errores: 4");
-    d.NAciertos = QStringLiteral("Aciertos: 458");
-    d.Nota = QStringLiteral("Nota: 65");
-    d.Usuario = QString();
-    return d;
-}
-
-QByteArray Leer(const QString &ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-bool Escribir(const QString &ruta, const QByteArray &bytes) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The steps of a tagged text in a compact form that reads well in a failure message.

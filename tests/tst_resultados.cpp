@@ -1,6 +1,8 @@
 // Lesson results window: its measures, the report it composes when shown, saving it as a
 // Windows-1252 text file, and the web address under it.
 
+#include "apoyo/archivos_prueba.h"
+#include "apoyo/informe_prueba.h"
 #include "base/configuracion.h"
 #include "reports/resultados.h"
 #include "ui/enlaces.h"
@@ -15,32 +17,7 @@
 #include <QtTest>
 
 using namespace velotip;
-
-namespace {
-
-const QString kRegular =
-    QStringLiteral("Estos resultados son aceptables pero te aconsejo que los intentes mejorar.");
-const QString kBueno = QStringLiteral("Estos resultados son buenos, puedes seguir adelante.");
-
-TDatosInforme DatosDeEjemplo() {
-    TDatosInforme d;
-    d.Archivo = QStringLiteral("notas.txt");
-    d.PPM = QStringLiteral("Pulsaciones por minuto: 182");
-    d.Tiempo = QStringLiteral("Tiempo: 02:31");
-    d.NErrores = QStringLiteral("Errores: 4");
-    d.NAciertos = QStringLiteral("Aciertos: 458");
-    d.Nota = QStringLiteral("Nota: 65");
-    d.Usuario = QString();
-    return d;
-}
-
-QByteArray Leer(const QString &ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-} // namespace
+using namespace velotip::prueba;
 
 class TstResultados : public QObject {
     Q_OBJECT
