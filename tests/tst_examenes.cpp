@@ -1,6 +1,7 @@
-// Exams: the tag-formatted label (tags, layout, painting), the exam results window and its
-// web page, and the exam viewer (counts, saving, printing).
+// Exam windows: the tag-formatted label painting, the exam results window and saving its web
+// page, and the exam viewer (counts, saving, printing).
 
+#include "apoyo/archivos_prueba.h"
 #include "reports/etiqueta_colores.h"
 #include "reports/resultados_examen.h"
 #include "reports/ver_examen.h"
@@ -23,48 +24,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace velotip;
+using namespace velotip::prueba;
 
 namespace {
-
-// The steps of a tagged text in a compact form that reads well in a failure message.
-QString Describir(const QList<TOrdenEtiqueta> &ordenes) {
-    QStringList partes;
-    for (const TOrdenEtiqueta &o : ordenes) {
-        switch (o.Tipo) {
-        case TOrdenEtiqueta::Texto:
-            partes << QStringLiteral("«%1»").arg(o.Letras);
-            break;
-        case TOrdenEtiqueta::Salto:
-            partes << QStringLiteral("salto");
-            break;
-        case TOrdenEtiqueta::Negrita:
-            partes << (o.Activar ? QStringLiteral("B+") : QStringLiteral("B-"));
-            break;
-        case TOrdenEtiqueta::Cursiva:
-            partes << (o.Activar ? QStringLiteral("I+") : QStringLiteral("I-"));
-            break;
-        case TOrdenEtiqueta::Subrayado:
-            partes << (o.Activar ? QStringLiteral("U+") : QStringLiteral("U-"));
-            break;
-        case TOrdenEtiqueta::Color:
-            partes << QStringLiteral("color ") + o.ColorTexto.name(QColor::HexArgb);
-            break;
-        }
-    }
-    return partes.join(QStringLiteral(" | "));
-}
-
-QByteArray Leer(const QString &ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-bool Escribir(const QString &ruta, const QByteArray &bytes) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct TMensaje {
     QString texto;
@@ -145,21 +112,10 @@ class TstExamenes : public QObject {
     void initTestCase();
 
     // Tag-formatted label
-    void etiquetas_data();
-    void etiquetas();
-    void disposicionSaltosAjusteYRecorte();
-    void negritaCambiaLasLineasSiguientes();
     void etiquetaPintaLosTresColores();
     void etiquetaTransparenteYVacia();
 
-    // Exam results and its page
-    void escritoEnHtml_data();
-    void escritoEnHtml();
-    void paginaCompleta();
-    void codificarPagina_data();
-    void codificarPagina();
-    void nombreHtm_data();
-    void nombreHtm();
+    // Exam results window
     void ventanaRellenar();
     void ventanaGuardaPagina();
     void ventanaSobrescribeProtegido_data();
@@ -172,6 +128,8 @@ class TstExamenes : public QObject {
     void cuentas();
     void lineasLargasSeParten();
     void guardarComoTxt();
+    void guardarNoPuede_data();
+    void guardarNoPuede();
     void imprimirEnPdf();
     void imprimirSinImpresora();
 };
@@ -181,115 +139,6 @@ void TstExamenes::initTestCase() {
 }
 
 // ---- Tag-formatted label -------------------------------------------------------------------
-
-void TstExamenes::etiquetas_data() {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("pasos");
-    QTest::newRow("salto") << "ab</>cd"
-                           << "«ab» | salto | «cd»";
-    QTest::newRow("colores") << "a<C:red>b<C:lime>c"
-                             << "«a» | color #ffff0000 | «b» | color #ff00ff00 | «c»";
-    QTest::newRow("menor suelto") << "x < y"
-                                  << "«x »";
-    QTest::newRow("menor escrito") << "<<>B>"
-                                   << "«<» | «B>»";
-    QTest::newRow("menor escrito y color") << "<C:red><<><C:lime>a"
-                                           << "color #ffff0000 | «<» | color #ff00ff00 | «a»";
-    QTest::newRow("nombre en castellano") << "a<C:rojo>b"
-                                          << "«a» | «b»";
-    QTest::newRow("sin cerrar, se ignora") << "a<desconocida"
-                                           << "«a»";
-    QTest::newRow("sin cerrar, vale") << "a<c:Navy"
-                                      << "«a» | color #ff000080";
-    QTest::newRow("minúsculas") << "<b>n</b><i>c</i><u>s</u>"
-                                << "B+ | «n» | B- | I+ | «c» | I- | U+ | «s» | U-";
-    QTest::newRow("número") << "<C:$0000FF>r<C:$ff0000>a"
-                            << "color #ffff0000 | «r» | color #ff0000ff | «a»";
-    QTest::newRow("número malo") << "<C:$>a<C:$12G>b<C:123>c"
-                                 << "«a» | «b» | «c»";
-    QTest::newRow("ninguno") << "<C:None>a"
-                             << "color #00000000 | «a»";
-    QTest::newRow("desconocida") << "a<H1>b<>c"
-                                 << "«a» | «b» | «c»";
-    QTest::newRow("acentos no se ponen en mayúscula") << "<bé>x"
-                                                      << "«x»";
-    QTest::newRow("cierre solo") << "a>b"
-                                 << "«a>b»";
-    QTest::newRow("vacío") << ""
-                           << "";
-}
-
-void TstExamenes::etiquetas() {
-    QFETCH(QString, texto);
-    QFETCH(QString, pasos);
-    QCOMPARE(Describir(AnalizarTextoEtiquetas(texto)), pasos);
-}
-
-void TstExamenes::disposicionSaltosAjusteYRecorte() {
-    const QFont fuente = Fuente(QStringLiteral("MS Sans Serif"), 13);
-    const QFontMetrics m(fuente);
-    const int h = m.height();
-    const QColor lima(0, 255, 0);
-
-    // A line break starts the next line at the left edge, one line height down.
-    QList<TTrozoDibujado> t =
-        DisponerTextoColores(QStringLiteral("ab</>cd"), QRect(5, 7, 300, 100), fuente, lima);
-    QCOMPARE(t.size(), 2);
-    QCOMPARE(t[0].Letras, QStringLiteral("ab"));
-    QCOMPARE(t[0].Posicion, QPoint(5, 7));
-    QCOMPARE(t[1].Letras, QStringLiteral("cd"));
-    QCOMPARE(t[1].Posicion, QPoint(5, 7 + h));
-
-    // Pieces follow one another on a line; the colour of each is the one in force.
-    t = DisponerTextoColores(QStringLiteral("ab<C:red>c"), QRect(0, 0, 300, 100), fuente, lima);
-    QCOMPARE(t.size(), 2);
-    QCOMPARE(t[1].Posicion, QPoint(m.horizontalAdvance(QStringLiteral("ab")), 0));
-    QCOMPARE(t[0].ColorTexto, lima);
-    QCOMPARE(t[1].ColorTexto, QColor(255, 0, 0));
-
-    // Too wide: broken after the last character that fits, in the middle of the word.
-    const int ancho = m.horizontalAdvance(QStringLiteral("abc")) + 1;
-    QVERIFY(m.horizontalAdvance(QStringLiteral("abcd")) > ancho);
-    t = DisponerTextoColores(QStringLiteral("abcdefg"), QRect(0, 0, ancho, 100), fuente, lima);
-    QStringList letras;
-    for (const TTrozoDibujado &p : t) {
-        letras << p.Letras;
-        QCOMPARE(p.Posicion.x(), 0);
-    }
-    QCOMPARE(letras,
-             (QStringList{QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("g")}));
-    QCOMPARE(t[2].Posicion.y(), 2 * h);
-
-    // A line that starts at the bottom edge is still drawn; one below it is not.
-    t = DisponerTextoColores(QStringLiteral("a</>b</>c"), QRect(0, 0, 100, h), fuente, lima);
-    QCOMPARE(t.size(), 2);
-    QCOMPARE(t[1].Letras, QStringLiteral("b"));
-
-    // A character wider than the whole label: nothing is drawn, and the layout ends.
-    t = DisponerTextoColores(QStringLiteral("W</>W"), QRect(0, 0, 2, 50), fuente, lima);
-    QVERIFY(t.isEmpty());
-}
-
-void TstExamenes::negritaCambiaLasLineasSiguientes() {
-    // A face whose bold cut is taller than its regular one.
-    QFont fuente(QStringLiteral("DejaVu Serif"));
-    fuente.setPixelSize(24);
-    QFont negrita = fuente;
-    negrita.setBold(true);
-    const int hn = QFontMetrics(fuente).height();
-    const int hb = QFontMetrics(negrita).height();
-    if (hn == hb) QSKIP("No installed face has a bold cut of a different height");
-
-    const QList<TTrozoDibujado> t = DisponerTextoColores(QStringLiteral("a<B>b</>c</>d<I>e"),
-                                                         QRect(0, 0, 400, 400), fuente, Qt::black);
-    QCOMPARE(t.size(), 5);
-    QVERIFY(!t[0].Fuente.bold());
-    QVERIFY(t[1].Fuente.bold());
-    QCOMPARE(t[1].Posicion.y(), 0);       // the current line keeps its height
-    QCOMPARE(t[2].Posicion.y(), hn);      // the first line was started in regular
-    QCOMPARE(t[3].Posicion.y(), hn + hb); // the second one in bold
-    QVERIFY(t[4].Fuente.bold() && t[4].Fuente.italic());
-}
 
 void TstExamenes::etiquetaPintaLosTresColores() {
     TColoredLabel etiqueta;
@@ -345,100 +194,7 @@ void TstExamenes::etiquetaTransparenteYVacia() {
     QVERIFY(Pixeles(imagen, imagen.rect(), QColor(255, 0, 0)) > 0);
 }
 
-// ---- Exam results and its page -------------------------------------------------------------
-
-void TstExamenes::escritoEnHtml_data() {
-    QTest::addColumn<QString>("escrito");
-    QTest::addColumn<QString>("html");
-    QTest::newRow("sin errores") << "hola</>mundo</>"
-                                 << "hola<BR>mundo<BR>";
-    QTest::newRow("error al final de línea")
-        << "ab<C:red>x<C:lime></>cd</>"
-        << "ab</FONT><FONT color=red>x</FONT><FONT color=lime><BR>cd<BR>";
-    QTest::newRow("menor escrito") << "a<<>b</>"
-                                   << "a&lt;b<BR>";
-    QTest::newRow("menor equivocado") << "<C:red><<><C:lime>"
-                                      << "</FONT><FONT color=red>&lt;</FONT><FONT color=lime>";
-    QTest::newRow("mayor y ampersand") << "a>b&c<C:red>><C:lime>"
-                                       << "a&gt;b&amp;c</FONT><FONT color=red>&gt;</FONT><FONT "
-                                          "color=lime>";
-    QTest::newRow("etiqueta escrita a mano") << "<<>B>x&lt;"
-                                             << "&lt;B&gt;x&amp;lt;";
-    QTest::newRow("menor suelto") << "a<b"
-                                  << "a&lt;b";
-    QTest::newRow("mayúsculas no son del registro") << "<c:RED>"
-                                                    << "&lt;c:RED&gt;";
-    QTest::newRow("vacío") << ""
-                           << "";
-}
-
-void TstExamenes::escritoEnHtml() {
-    QFETCH(QString, escrito);
-    QFETCH(QString, html);
-    QCOMPARE(EscritoEnHtml(escrito), html);
-}
-
-void TstExamenes::paginaCompleta() {
-    const QByteArray bytes = CodificarPagina(PaginaResultadosExamen(
-        QStringLiteral("https://velotip.example"), QStringLiteral("PPM: 180"),
-        QStringLiteral("Nº de errores: 2"), QStringLiteral("Nota: 7,5"),
-        QStringLiteral("a<<>b<C:red>ñ<C:lime></>c&d<C:red>><C:lime></>")));
-    const QByteArray esperada =
-        "<HTML>\r\n<HEAD>\r\n<TITLE>Velotip: Resultados del examen</TITLE>\r\n</HEAD>\r\n"
-        "<BODY bgcolor=black alink=red link=red vlink=lime>\r\n<FONT color=lime><center>\r\n"
-        "<h1><big><big><a href=\"https://velotip.example\">Velotip</A></big></big><br>\r\n"
-        "Resultados del examen de mecanograf\xED"
-        "a</h1>\r\n"
-        "<h3><a href=\"https://velotip.example\">https://velotip.example</A></h3>\r\n"
-        "</center>\r\n<HR size=\"4\" width=\"409\">\r\n<ul>\r\n"
-        "<li>PPM: 180\r\n<li>N\xBA de errores: 2\r\n<li>Nota: 7,5\r\n</ul>\r\n"
-        "<HR size=\"4\" width=\"409\">\r\n"
-        "<h2><U>Texto que ha escrito:</U></h2><BR><big>\r\n"
-        "a&lt;b</FONT><FONT color=red>\xF1</FONT><FONT color=lime><BR>"
-        "c&amp;d</FONT><FONT color=red>&gt;</FONT><FONT color=lime><BR>"
-        "</big></FONT></BODY></HTML>";
-    QCOMPARE(bytes, esperada);
-}
-
-void TstExamenes::codificarPagina_data() {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("castellano") << QStringLiteral("año ¿sí? €")
-                                << QByteArray("a\xF1o \xBFs\xED? \x80");
-    QTest::newRow("fuera de la página de códigos")
-        << QStringLiteral("ő ñ Ж") << QByteArray("&#337; \xF1 &#1046;");
-    QTest::newRow("fuera del plano básico")
-        << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600")) << QByteArray("a&#128512;");
-    // Not a byte-order mark in the middle of a text: a character like any other.
-    QTest::newRow("U+FEFF") << QStringLiteral("a\uFEFFb") << QByteArray("a&#65279;b");
-}
-
-void TstExamenes::codificarPagina() {
-    QFETCH(QString, texto);
-    QFETCH(QByteArray, bytes);
-    QCOMPARE(CodificarPagina(texto), bytes);
-}
-
-void TstExamenes::nombreHtm_data() {
-    QTest::addColumn<QString>("elegido");
-    QTest::addColumn<QString>("guardado");
-    QTest::newRow(".txt") << "/home/ana/examen.txt"
-                          << "/home/ana/examen.htm";
-    QTest::newRow("sin extensión") << "/home/ana/examen"
-                                   << "/home/ana/examen.htm";
-    QTest::newRow("carpeta con punto") << "/home/ana.b/examen"
-                                       << "/home/ana.b/examen.htm";
-    QTest::newRow("varios puntos") << "a.b.html"
-                                   << "a.b.htm";
-    QTest::newRow("ya es .htm") << "examen.htm"
-                                << "examen.htm";
-}
-
-void TstExamenes::nombreHtm() {
-    QFETCH(QString, elegido);
-    QFETCH(QString, guardado);
-    QCOMPARE(NombreArchivoHtm(elegido), guardado);
-}
+// ---- Exam results window --------------------------------------------------------------------
 
 void TstExamenes::ventanaRellenar() {
     TFResultadosExamen v;
@@ -680,6 +436,66 @@ void TstExamenes::guardarComoTxt() {
     QCOMPARE(mensajes.size(), 1);
     QCOMPARE(mensajes[0].tipo, tmError);
     QVERIFY(mensajes[0].texto.contains(dir.filePath(QStringLiteral("falta/examen.txt"))));
+}
+
+// A save that cannot be done says why, in the system's words, and leaves the file that was there
+// as it was.
+void TstExamenes::guardarNoPuede_data() {
+    QTest::addColumn<int>("error"); // what stands in the way, as the system's error number
+    QTest::addColumn<int>("cabe");  // the bytes a file may grow to, for EFBIG
+    QTest::newRow("carpeta que falta") << ENOENT << 0;
+    QTest::newRow("carpeta con ese nombre") << EISDIR << 0;
+    QTest::newRow("solo lectura") << EACCES << 0;
+    QTest::newRow("no cabe") << EFBIG << 0;
+    QTest::newRow("cabe en parte") << EFBIG << 5;
+}
+
+void TstExamenes::guardarNoPuede() {
+    QFETCH(int, error);
+    QFETCH(int, cabe);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(error == ENOENT ? QStringLiteral("falta/examen.txt")
+                                                      : QStringLiteral("examen.txt"));
+    const QByteArray viejo = "examen anterior\r\n";
+    if (error == EISDIR) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("examen.txt")));
+    if (error == EACCES || error == EFBIG) QVERIFY(Escribir(ruta, viejo));
+    if (error == EACCES) {
+        QVERIFY(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser));
+        if (QFileInfo(ruta).isWritable()) QSKIP("this user may write a read-only file (root)");
+    }
+
+    TFVerExamen v;
+    QList<TMensaje> mensajes;
+    v.Mensaje = [&mensajes](const QString &t, TipoMensaje k) { mensajes.append({t, k}); };
+    v.PonerTexto(QStringLiteral("Añadió\r\nla lección\r\n"));
+    v.SaveDialog1 = [&ruta] { return QString(ruta).replace(QStringLiteral(".txt"), QString()); };
+    if (error == EFBIG) {
+        // No file may grow past `cabe` bytes: the write fails there, as on a full disk.
+        rlimit antes{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        rlimit limite = antes;
+        limite.rlim_cur = rlim_t(cabe);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        v.btnGuardarClick();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+    } else {
+        v.btnGuardarClick();
+    }
+
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].tipo, tmError);
+    QCOMPARE(mensajes[0].texto, QStringLiteral("No se pudo guardar el archivo:\r\n") + ruta +
+                                    QStringLiteral("\r\n\r\n(") + qt_error_string(error) +
+                                    QStringLiteral(")"));
+    if (error == EISDIR) QVERIFY(QFileInfo(ruta).isDir());
+    if (error == EACCES || error == EFBIG) QCOMPARE(Leer(ruta), viejo);
+    // Nothing is left beside it.
+    const QStringList quedan =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(quedan, error == ENOENT ? QStringList() : QStringList{QStringLiteral("examen.txt")});
 }
 
 void TstExamenes::imprimirEnPdf() {

@@ -8,6 +8,18 @@ namespace velotip {
 
 namespace {
 
+// A write that stops part of the way (a disk that fills up) returns what it wrote and tells no
+// reason; writing the rest again fails at once and gives the system's reason.
+bool EscribirTodo(QSaveFile &archivo, const QByteArray &bytes) {
+    qint64 hechos = 0;
+    while (hechos < bytes.size()) {
+        const qint64 n = archivo.write(bytes.constData() + hechos, bytes.size() - hechos);
+        if (n <= 0) return false;
+        hechos += n;
+    }
+    return true;
+}
+
 TResultadoEscritura Escribir(const QString &ruta, const QByteArray &bytes, bool enSitio) {
     QSaveFile archivo(ruta);
     archivo.setDirectWriteFallback(enSitio);
@@ -15,7 +27,7 @@ TResultadoEscritura Escribir(const QString &ruta, const QByteArray &bytes, bool 
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {FalloEscritura::Apertura, archivo.errorString()};
     // Not committed on a short write: the temporary file is thrown away.
-    if (archivo.write(bytes) != bytes.size() || !archivo.commit())
+    if (!EscribirTodo(archivo, bytes) || !archivo.commit())
         return {FalloEscritura::Escritura, archivo.errorString()};
     return {};
 }

@@ -1,6 +1,7 @@
 #include "reports/ver_examen.h"
 #include "ui/dibujos.h"
 
+#include "base/escritura.h"
 #include "base/texto_1252.h"
 #include "reports/informe_leccion.h"
 #include "ui/colores.h"
@@ -9,8 +10,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -22,6 +23,8 @@
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <cerrno>
 
 namespace velotip {
 
@@ -46,6 +49,17 @@ class TMemo : public QTextEdit {
   protected:
     void contextMenuEvent(QContextMenuEvent *evento) override { evento->accept(); }
 };
+
+// Why a save failed, in the system's words. A file the user may not write, or a folder of the
+// name, is refused before the system is asked: its reason is the one the system gives for it.
+QString MotivoSistema(const TResultadoEscritura &resultado, const QString &nombre) {
+    if (resultado.fallo == FalloEscritura::Apertura) {
+        const QFileInfo info(nombre);
+        if (info.isDir()) return qt_error_string(EISDIR);
+        if (info.exists() && !info.isWritable()) return qt_error_string(EACCES);
+    }
+    return resultado.motivo;
+}
 
 } // namespace
 
@@ -203,14 +217,14 @@ void TFVerExamen::btnGuardarClick() {
     QByteArray bytes;
     if (!CodificarWindows1252(m_texto, &bytes)) bytes = m_texto.toUtf8();
 
-    QFile archivo(nombre);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        archivo.write(bytes) != bytes.size() || !archivo.flush()) {
-        if (Mensaje)
-            Mensaje(QStringLiteral("No se pudo guardar el archivo:\r\n") + nombre +
-                        QStringLiteral("\r\n\r\n(") + archivo.errorString() + QStringLiteral(")"),
-                    tmError);
-    }
+    // A read-only file is refused; a file whose folder does not let a temporary file be made
+    // beside it is written in place.
+    const TResultadoEscritura r =
+        EscribirArchivoEntero(nombre, bytes, {.enSitioSiHaceFalta = true});
+    if (!r.Bien() && Mensaje)
+        Mensaje(QStringLiteral("No se pudo guardar el archivo:\r\n") + nombre +
+                    QStringLiteral("\r\n\r\n(") + MotivoSistema(r, nombre) + QStringLiteral(")"),
+                tmError);
 }
 
 void TFVerExamen::showEvent(QShowEvent *evento) {
