@@ -12,6 +12,12 @@ namespace velotip {
 
 void TPBEscrito::paintEvent(QPaintEvent *e) {
     QPainter p(this);
+    // Every pixel asked for is painted here, so the panels underneath are not painted again for
+    // each keystroke: the row lies on the white of its frame, its first and last columns under
+    // the frame's outline.
+    p.fillRect(e->rect(), Qt::white);
+    p.fillRect(QRect(0, 0, 1, height()) & e->rect(), ColorMarino);
+    p.fillRect(QRect(width() - 1, 0, 1, height()) & e->rect(), ColorMarino);
     velotip::PintarEscrito(p, rect(), estado.Escrito, fuente, {}, e->rect());
 }
 

@@ -13,7 +13,9 @@ class TPBEscrito : public QWidget {
     Q_OBJECT
   public:
     TPBEscrito(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente)
-        : QWidget(padre), estado(estado), fuente(fuente) {}
+        : QWidget(padre), estado(estado), fuente(fuente) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     // Asks for the row to be painted again after a change: when characters were only added, just
     // the part from the last character drawn on.

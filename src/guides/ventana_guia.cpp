@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -49,23 +50,45 @@ void TFigura::PonerBrush(const QColor &color) {
 }
 
 void TFigura::paintEvent(QPaintEvent *) {
+    // Keys and circles come in a few sizes and colours: each look is drawn once, antialiased
+    // over a transparent ground, and copied from then on.
+    const qreal escala = devicePixelRatioF();
+    const QString clave = QStringLiteral("velotip-figura-%1-%2x%3-%4-%5")
+                              .arg(int(forma))
+                              .arg(width())
+                              .arg(height())
+                              .arg(relleno.rgba())
+                              .arg(escala);
+    QPixmap imagen;
+    if (!QPixmapCache::find(clave, &imagen)) {
+        QImage lienzo((QSizeF(size()) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
+        lienzo.setDevicePixelRatio(escala);
+        lienzo.fill(Qt::transparent);
+        {
+            QPainter p(&lienzo);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(relleno);
+            QRectF caja(rect());
+            if (forma == Cuadrado || forma == Circulo) {
+                const qreal lado = qMin(caja.width(), caja.height());
+                caja = QRectF(caja.center().x() - lado / 2, caja.center().y() - lado / 2, lado,
+                              lado);
+            }
+            caja.adjust(0.5, 0.5, -0.5, -0.5);
+            if (forma == Circulo) {
+                p.drawEllipse(caja);
+            } else {
+                // Corners rounded by an eighth of the shorter side.
+                const qreal radio = qMin(width(), height()) / 8.0;
+                p.drawRoundedRect(caja, radio, radio);
+            }
+        }
+        imagen = QPixmap::fromImage(std::move(lienzo));
+        QPixmapCache::insert(clave, imagen);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(relleno);
-    QRectF caja(rect());
-    if (forma == Cuadrado || forma == Circulo) {
-        const qreal lado = qMin(caja.width(), caja.height());
-        caja = QRectF(caja.center().x() - lado / 2, caja.center().y() - lado / 2, lado, lado);
-    }
-    caja.adjust(0.5, 0.5, -0.5, -0.5);
-    if (forma == Circulo) {
-        p.drawEllipse(caja);
-    } else {
-        // Corners rounded by an eighth of the shorter side.
-        const qreal radio = qMin(width(), height()) / 8.0;
-        p.drawRoundedRect(caja, radio, radio);
-    }
+    p.drawPixmap(0, 0, imagen);
 }
 
 void TFigura::mousePressEvent(QMouseEvent *e) {

@@ -41,6 +41,12 @@ struct TAnchosPrefijos {
     }
 };
 
+// The cache shared by the painting and by what is asked to be painted again.
+const QList<int> &AnchosPrefijos(const QString &letras, const QFont &fuente) {
+    static TAnchosPrefijos medidos;
+    return medidos.De(letras, fuente);
+}
+
 } // namespace
 
 void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, const QFont &fuente,
@@ -53,8 +59,7 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
     // Rounding each character's width on its own would let the row drift from the row to copy
     // (half a character over a long line); the width of the whole prefix does not.
     const QString letras = LetrasEscritas(escrito);
-    static TAnchosPrefijos medidos;
-    const QList<int> *anchos = medir ? nullptr : &medidos.De(letras, fuente);
+    const QList<int> *anchos = medir ? nullptr : &AnchosPrefijos(letras, fuente);
     const auto ancho = [&](qsizetype n) {
         return anchos ? (*anchos)[n - 1] : medir(QStringView(letras).left(n));
     };
@@ -79,8 +84,13 @@ QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &
     const QRect todo(QPoint(0, 0), tam);
     if (antes.isEmpty() || ahora.size() <= antes.size() || !ahora.startsWith(antes)) return todo;
     const QFontMetrics fm(fuente);
-    const int desde = std::max(0, 2 + fm.horizontalAdvance(LetrasEscritas(antes)) - fm.height());
-    return QRect(desde, 0, tam.width() - desde, tam.height());
+    // From a line's height before the old end (a glyph may reach back a little) to a line's
+    // height past the new one; the rest of the row is white before and after.
+    const QList<int> &anchos = AnchosPrefijos(LetrasEscritas(ahora), fuente);
+    const qsizetype antiguas = antes.size() / 2, nuevas = ahora.size() / 2;
+    const int desde = std::max(0, 2 + (antiguas ? anchos[antiguas - 1] : 0) - fm.height());
+    const int hasta = std::min(tam.width(), 2 + (nuevas ? anchos[nuevas - 1] : 0) + fm.height());
+    return QRect(desde, 0, std::max(0, hasta - desde), tam.height());
 }
 
 } // namespace velotip

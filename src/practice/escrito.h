@@ -26,7 +26,8 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
 
 // What of a typed row of size `tam` must be painted again when its characters go from `antes` to
 // `ahora` (markers included): when characters were only added, the part from the end of the last
-// character drawn on (less a line's height, for glyphs that reach past their cell); otherwise all.
+// character drawn to the end of the new ones (widened by a line's height each way, for glyphs
+// that reach past their cell); otherwise all.
 QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam);
 
 } // namespace velotip
