@@ -1,6 +1,7 @@
 // Message windows: line breaking, layout arithmetic, keys, the hover frame and the
 // blocking calls MostrarMensaje and PreguntarSiNoCancelar.
 
+#include "ui/etiqueta_texto.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
 #include "ui/paneles.h"
@@ -113,6 +114,9 @@ class TstMensajes : public QObject {
     void marcoAlPasar();
     void formaPorPartes_data();
     void formaPorPartes();
+    void etiquetaTextoComoQLabel_data();
+    void etiquetaTextoComoQLabel();
+    void etiquetaTextoSigueLosCambios();
 
     void mensajeTeclas_data();
     void mensajeTeclas();
@@ -662,6 +666,107 @@ void TstMensajes::etiquetaPulsableRealce() {
     QEvent salir(QEvent::Leave);
     QApplication::sendEvent(&etiqueta, &salir);
     QVERIFY(!realzada());
+}
+
+namespace {
+
+// What a label shows, painted on white.
+QImage Pintada(QLabel &l) {
+    QImage imagen(l.size(), QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    l.render(&imagen, QPoint(), QRegion(), QWidget::DrawChildren);
+    return imagen;
+}
+
+void Preparar(QLabel &l, const QFont &fuente, Qt::Alignment alineacion, Qt::TextFormat formato) {
+    l.setFont(fuente);
+    l.setAlignment(alineacion);
+    l.setTextFormat(formato);
+    QPalette p = l.palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l.setPalette(p);
+}
+
+} // namespace
+
+// The label that keeps its text laid out paints, pixel for pixel, what a QLabel paints: with
+// faces whose line spacing has a leading and without, sizes odd and even, a label taller than its
+// text, and the cases it leaves to QLabel (rich text, mnemonics, other alignments).
+void TstMensajes::etiquetaTextoComoQLabel_data() {
+    QTest::addColumn<QFont>("fuente");
+    QTest::addColumn<int>("alineacion");
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QString>("texto");
+    const QString textos[] = {QStringLiteral("La cigüeña voló sobre el río; jpgy ÁÉ"),
+                              QStringLiteral("x"), QStringLiteral("<b>rico</b>"),
+                              QStringLiteral("a & b")};
+    const std::pair<const char *, Qt::Alignment> alineaciones[] = {
+        {"izquierda", Qt::AlignLeft | Qt::AlignVCenter},
+        {"arriba", Qt::AlignLeft | Qt::AlignTop},
+        {"centro", Qt::AlignCenter},
+        {"abajo a la derecha", Qt::AlignRight | Qt::AlignBottom}};
+    for (const char *cara : {"Liberation Mono", "Liberation Sans", "DejaVu Sans"})
+        for (int px : {13, 27, 37})
+            for (bool negrita : {false, true})
+                for (const auto &[nombre, alineacion] : alineaciones)
+                    for (int t = 0; t < 4; ++t) {
+                        QFont f(QString::fromLatin1(cara));
+                        f.setPixelSize(px);
+                        f.setBold(negrita);
+                        QTest::addRow("%s %d%s, %s, texto %d", cara, px, negrita ? " negrita" : "",
+                                      nombre, t)
+                            << f << int(alineacion) << int(t == 2 ? Qt::AutoText : Qt::PlainText)
+                            << textos[t];
+                    }
+}
+
+void TstMensajes::etiquetaTextoComoQLabel() {
+    QFETCH(QFont, fuente);
+    QFETCH(int, alineacion);
+    QFETCH(int, formato);
+    QFETCH(QString, texto);
+    QLabel modelo(texto);
+    TEtiquetaTexto etiqueta(texto);
+    Preparar(modelo, fuente, Qt::Alignment(alineacion), Qt::TextFormat(formato));
+    Preparar(etiqueta, fuente, Qt::Alignment(alineacion), Qt::TextFormat(formato));
+    modelo.adjustSize();
+    const QSize tam = modelo.size() + QSize(7, fuente.pixelSize() % 2 + 3);
+    modelo.resize(tam);
+    etiqueta.resize(tam);
+    QVERIFY(Pintada(etiqueta) == Pintada(modelo));
+}
+
+// A new text, font or colour shows at the next painting.
+void TstMensajes::etiquetaTextoSigueLosCambios() {
+    QFont fuente(QStringLiteral("Liberation Mono"));
+    fuente.setPixelSize(27);
+    QLabel modelo;
+    TEtiquetaTexto etiqueta;
+    for (QLabel *l : {&modelo, static_cast<QLabel *>(&etiqueta)}) {
+        Preparar(*l, fuente, Qt::AlignLeft | Qt::AlignVCenter, Qt::PlainText);
+        l->resize(400, 40);
+        l->setText(QStringLiteral("primera línea"));
+    }
+    QVERIFY(Pintada(etiqueta) == Pintada(modelo));
+    const auto cambiar = [&](const std::function<void(QLabel &)> &cambio) {
+        cambio(modelo);
+        cambio(etiqueta);
+        return Pintada(etiqueta) == Pintada(modelo);
+    };
+    QVERIFY(
+        cambiar([](QLabel &l) { l.setText(QStringLiteral("otra, más larga que la primera")); }));
+    QVERIFY(cambiar([](QLabel &l) {
+        QFont f = l.font();
+        f.setBold(true);
+        f.setPixelSize(31);
+        l.setFont(f);
+    }));
+    QVERIFY(cambiar([](QLabel &l) {
+        QPalette p = l.palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        l.setPalette(p);
+    }));
+    QVERIFY(cambiar([](QLabel &l) { l.setText(QString()); }));
 }
 
 QTEST_MAIN(TstMensajes)

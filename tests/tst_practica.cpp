@@ -139,6 +139,7 @@ class TstPractica : public QObject {
     void escritoTrasOtrasFilas();
     void escritoPorPartes_data();
     void escritoPorPartes();
+    void medidaRecordada();
 };
 
 void TstPractica::dividirEnLineas_data() {
@@ -934,6 +935,29 @@ void TstPractica::escritoPorPartes() {
         PintarEscrito(p, porPartes.rect(), ahora, fuente, {}, zona);
     }
     QVERIFY(entera == porPartes);
+}
+
+// Remembering what was measured never gives a width the font does not: texts taking turns, the
+// font changed in place, and an empty text.
+void TstPractica::medidaRecordada() {
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(31);
+    TMedidaRecordada medir(fuente);
+    const auto real = [&fuente](const QString &t) {
+        return QFontMetrics(fuente).horizontalAdvance(t);
+    };
+    const QString textos[] = {QStringLiteral("La cigüeña"), QStringLiteral("AVo"),
+                              QStringLiteral("La cigüeña"), QStringLiteral("iii"),
+                              QStringLiteral("AVo"),        QStringLiteral("AVo")};
+    for (const QString &t : textos)
+        QCOMPARE(medir(t), real(t));
+    const int antes = medir(textos[0]);
+    fuente.setBold(true);
+    fuente.setPixelSize(37);
+    QVERIFY(medir(textos[0]) != antes);
+    for (const QString &t : textos)
+        QCOMPARE(medir(t), real(t));
+    QCOMPARE(medir(QString()), 0);
 }
 
 QTEST_MAIN(TstPractica)

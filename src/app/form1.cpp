@@ -4,6 +4,7 @@
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "history/base_historial.h"
+#include "practice/escrito.h"
 #include "practice/sonido.h"
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
@@ -88,9 +89,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
         w->installEventFilter(this);
     setMinimumWidth(AnchoMinimo());
 
-    Motor.FijarMedida([this](QStringView t) {
-        return QFontMetrics(FuenteLineas).horizontalAdvance(t.toString());
-    });
+    Motor.FijarMedida(TMedidaRecordada(FuenteLineas));
     ColocarPaneles();
 
     SonarRecurso(QStringLiteral("ACIERTO"));

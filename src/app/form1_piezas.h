@@ -3,6 +3,7 @@
 // Small factories the main window builds its controls with.
 
 #include "ui/dibujos.h"
+#include "ui/etiqueta_texto.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -23,7 +24,8 @@ Clase *Rotular(Clase *l, const QString &texto, const QFont &fuente, QColor color
     return l;
 }
 
-template <class Clase = QLabel>
+// A label built by default keeps its text laid out between paintings.
+template <class Clase = TEtiquetaTexto>
 Clase *Etiqueta(QWidget *padre, const QString &texto, const QFont &fuente, QColor color,
                 Qt::TextFormat formato = Qt::PlainText) {
     return Rotular(new Clase(padre), texto, fuente, color, formato);

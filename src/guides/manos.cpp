@@ -1,5 +1,6 @@
 #include "guides/manos.h"
 
+#include "ui/etiqueta_texto.h"
 #include "ui/fuentes.h"
 
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ TfManos::TfManos(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Manos"), 
         Figuras.append(circulo);
     }
     for (const TDatosCirculo &d : Circulos()) {
-        auto *etiqueta = new QLabel(d.Numerico ? PanelManoDerecha : PanelManos);
+        auto *etiqueta = new TEtiquetaTexto(d.Numerico ? PanelManoDerecha : PanelManos);
         etiqueta->setTextFormat(Qt::PlainText);
         etiqueta->setFont(Fuente(QStringLiteral("Courier New"), 13));
         QPalette texto = etiqueta->palette();

@@ -1,6 +1,7 @@
 #include "guides/teclado.h"
 
 #include "practice/motor_practica.h"
+#include "ui/etiqueta_texto.h"
 #include "ui/fuentes.h"
 
 #include <QGuiApplication>
@@ -53,7 +54,8 @@ TFTeclado::TFTeclado(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Tecla
 
     // Captions lie over the shapes and let the presses through to them.
     for (const TDatosTecla &d : Teclas()) {
-        auto *rotulo = new QLabel(TextoRotulo(d.Rotulo), d.Numerico ? PanelTecladoN : PanelTeclado);
+        auto *rotulo =
+            new TEtiquetaTexto(TextoRotulo(d.Rotulo), d.Numerico ? PanelTecladoN : PanelTeclado);
         const int ancho = d.forma == Figura::Cuadrado ? 25 : d.Ancho - 4;
         rotulo->setGeometry(d.Izq + 4, d.Arriba, ancho, d.Alto);
         rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -93,4 +93,19 @@ QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &
     return QRect(desde, 0, std::max(0, hasta - desde), tam.height());
 }
 
+int TMedidaRecordada::operator()(QStringView texto) {
+    if (texto.isEmpty()) return 0;
+    if (!(fuente == medidaCon)) {
+        medidaCon = fuente;
+        textos[0] = textos[1] = QString();
+        anchos[0] = anchos[1] = 0;
+    }
+    for (int i : {ultima, 1 - ultima})
+        if (textos[i] == texto) return anchos[i];
+    ultima = 1 - ultima;
+    textos[ultima] = texto.toString();
+    anchos[ultima] = QFontMetrics(fuente).horizontalAdvance(textos[ultima]);
+    return anchos[ultima];
+}
+
 } // namespace velotip

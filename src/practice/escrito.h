@@ -30,4 +30,19 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
 // that reach past their cell); otherwise all.
 QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam);
 
+// Measures texts in a font (read at each call, so a change of font is followed) and remembers the
+// last two: a keystroke measures the row to copy and the typed row more than once.
+class TMedidaRecordada {
+  public:
+    explicit TMedidaRecordada(const QFont &fuente) : fuente(fuente) {}
+    int operator()(QStringView texto);
+
+  private:
+    const QFont &fuente;
+    QFont medidaCon;
+    QString textos[2];
+    int anchos[2] = {0, 0};
+    int ultima = 1; // the one written last
+};
+
 } // namespace velotip
