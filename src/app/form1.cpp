@@ -3,7 +3,6 @@
 
 #include "guides/manos.h"
 #include "guides/teclado.h"
-#include "history/base_historial.h"
 #include "practice/sonido.h"
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
@@ -50,7 +49,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
         w->setCursor(CursorApuntando());
     Image1->setToolTip(DireccionWeb());
 
-    AlmacenExplica = Curso.NormasGenerales;
+    Ordenes.AlmacenExplica = Curso.NormasGenerales;
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -70,7 +69,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
     // A save killed halfway may have left its temporary copy beside the progress file.
-    TArchivoProgreso::BorrarTemporalesHuerfanos(ArchivoProgreso.Ruta());
+    TArchivoProgreso::BorrarTemporalesHuerfanos(Ordenes.ArchivoProgreso.Ruta());
 
     // Dragging from the surfaces, resizing from the edges, and the links.
     Arrastre = new TArrastre(this);
@@ -85,7 +84,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     Bordes = new TBordes(this);
     for (QWidget *w : std::initializer_list<QWidget *>{LabelWeb1, LabelCorreo1, Label3, LabelVer2,
                                                        LabelPortable, ImageLogoFondo, Image1})
-        w->installEventFilter(this);
+        w->installEventFilter(&Ordenes);
     setMinimumWidth(AnchoMinimo());
 
     Motor.FijarMedida([this](QStringView t) {
@@ -95,9 +94,9 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
 
     SonarRecurso(QStringLiteral("ACIERTO"));
     SonarRecurso(QStringLiteral("FALLO"));
-    CrearMenuLecciones();
-    CrearMenuExamenes();
-    CargarLeccion(0);
+    Ordenes.CrearMenuLecciones();
+    Ordenes.CrearMenuExamenes();
+    Ordenes.CargarLeccion(0);
     if (Ajustes) Ajustes->Seguir(Opciones);
 
     // Placed before it is first shown, so the window system puts it there from the start.

@@ -84,10 +84,10 @@ void TForm1::CrearControles() {
     LabelWeb2 = enlaces->LabelWeb2;
     LabelCorreo1 = enlaces->LabelCorreo1;
     LabelCorreo2 = enlaces->LabelCorreo2;
-    connect(enlaces, &TTiraEnlaces::web, this, &TForm1::LabelWeb1Click);
-    connect(enlaces, &TTiraEnlaces::correo, this, &TForm1::LabelCorreo1Click);
+    connect(enlaces, &TTiraEnlaces::web, &Ordenes, &TOrdenes::LabelWeb1Click);
+    connect(enlaces, &TTiraEnlaces::correo, &Ordenes, &TOrdenes::LabelCorreo1Click);
 
-    connect(LabelmnuPausa, &TEtiquetaPulsable::pulsada, this, &TForm1::LabelmnuPausaClick);
+    connect(LabelmnuPausa, &TEtiquetaPulsable::pulsada, &Ordenes, &TOrdenes::LabelmnuPausaClick);
     // Each title label pops up its submenu (the submenus are built later, so they are read
     // when the label is clicked).
     const std::pair<TEtiquetaPulsable *, QMenu * TForm1::*> desplegables[] = {

@@ -62,6 +62,12 @@ void TForm1::PanelLineasResize() {
     Motor.RecolocarSegmentoActual();
 }
 
+void TForm1::AplicarColorLineas() {
+    QPalette p = LabelACopiar->palette();
+    p.setColor(QPalette::WindowText, ColorLineas);
+    LabelACopiar->setPalette(p);
+}
+
 void TForm1::AplicarFuenteLineas(const QFont &fuente) {
     Opciones.Fijar(&TOpcionesPractica::Fuente, fuente);
     LabelACopiar->setFont(fuente);

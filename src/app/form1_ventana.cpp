@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <utility>
+
 namespace velotip {
 
 // ---- Showing and closing ------------------------------------------------------------------
@@ -48,8 +50,30 @@ void TForm1::mnuSalirClick() {
     close();
 }
 
+void TForm1::LabelMinimizarClick() {
+    showMinimized();
+}
+
+void TForm1::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // The guide windows go and come back with this one, whoever minimises or restores it: the
+    // window manager is not trusted to take windows of their own along.
+    if (isMinimized()) {
+        for (QWidget *guia : {static_cast<QWidget *>(FTeclado), static_cast<QWidget *>(fManos)})
+            if (guia && guia->isVisible()) {
+                guiasOcultas.append(guia);
+                guia->hide();
+            }
+    } else {
+        const QList<QPointer<QWidget>> ocultas = std::exchange(guiasOcultas, {});
+        for (const QPointer<QWidget> &guia : ocultas)
+            if (guia) guia->show();
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent *e) {
-    if (!PreguntarGuardarAvance()) {
+    if (!Ordenes.PreguntarGuardarAvance()) {
         e->ignore();
         return;
     }
@@ -57,7 +81,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
     // What closes with the program (the guides among them) is not the learner's choice.
     if (Ajustes) Ajustes->Dejar();
     TimerPPM.stop();
-    GuardarIntentoSinTerminar();
+    Ordenes.GuardarIntentoSinTerminar();
     if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
 }
 

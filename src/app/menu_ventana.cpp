@@ -9,8 +9,10 @@
 
 namespace velotip {
 
+template <class Receptor>
 QAction *TMenuVentana::Opcion(QMenu *menu, const char *nombre, const QString &texto,
-                              bool TOpcionesPractica::*opcion, void (TForm1::*manejador)()) {
+                              bool TOpcionesPractica::*opcion, Receptor *receptor,
+                              void (Receptor::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
     a->setCheckable(true);
@@ -19,22 +21,21 @@ QAction *TMenuVentana::Opcion(QMenu *menu, const char *nombre, const QString &te
     // changed without the menu (a guide closed by its own box) is written too.
     connect(a, &QAction::toggled, this,
             [this, opcion](bool marcada) { v.Opciones.Fijar(opcion, marcada); });
-    if (manejador) connect(a, &QAction::triggered, &v, manejador);
+    if (receptor) connect(a, &QAction::triggered, receptor, manejador);
     return a;
 }
 
+template <class Receptor>
 QAction *TMenuVentana::Orden(QMenu *menu, const char *nombre, const QString &texto,
-                             void (TForm1::*manejador)()) {
+                             Receptor &receptor, void (Receptor::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
-    if (manejador)
-        connect(a, &QAction::triggered, &v, manejador);
-    else
-        a->setEnabled(false); // the window behind this command is not part of this build yet
+    connect(a, &QAction::triggered, &receptor, manejador);
     return a;
 }
 
 void TMenuVentana::Crear() {
+    TOrdenes &o = v.Ordenes;
     auto submenu = [&](const char *nombre, const QString &titulo) {
         QMenu *m = MainMenu1.addMenu(titulo);
         m->setObjectName(QLatin1String(nombre));
@@ -42,8 +43,8 @@ void TMenuVentana::Crear() {
     };
     mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
     mnuAbrirUsuario =
-        Orden(mnuUsuario, "mnuAbrirUsuario", QStringLiteral("&Abrir usuario existente..."),
-              &TForm1::mnuAbrirUsuarioClick);
+        Orden(mnuUsuario, "mnuAbrirUsuario", QStringLiteral("&Abrir usuario existente..."), o,
+              &TOrdenes::mnuAbrirUsuarioClick);
     mnuAbrirUsuario->setData(0);
     mnuGuardarComoUsuario = mnuUsuario->addAction(QStringLiteral("Guardar avance como usuario..."));
     mnuGuardarComoUsuario->setObjectName(QStringLiteral("mnuGuardarComoUsuario"));
@@ -52,39 +53,40 @@ void TMenuVentana::Crear() {
     mnuGuardarUsuario->setObjectName(QStringLiteral("mnuGuardarUsuario"));
     mnuGuardarUsuario->setData(0);
     for (QAction *a : {mnuGuardarComoUsuario, mnuGuardarUsuario})
-        connect(a, &QAction::triggered, this,
-                [this, a] { v.mnuGuardarUsuarioClick(a->data().toInt()); });
+        connect(a, &QAction::triggered, &o,
+                [this, a] { v.Ordenes.mnuGuardarUsuarioClick(a->data().toInt()); });
     mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
-    mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
+    mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), v, &TForm1::mnuSalirClick);
     // The learner's record comes after the items every learner knows, where it moves none.
     mnuUsuario->addSeparator()->setObjectName(QStringLiteral("NProgreso"));
-    mnuVerProgreso = Orden(mnuUsuario, "mnuVerProgreso", QStringLiteral("Ver progreso..."),
-                           &TForm1::mnuVerProgresoClick);
+    mnuVerProgreso = Orden(mnuUsuario, "mnuVerProgreso", QStringLiteral("Ver progreso..."), o,
+                           &TOrdenes::mnuVerProgresoClick);
 
     mnuLecciones = submenu("mnuLecciones", QStringLiteral("&Lecciones"));
 
     mnuJuegos = submenu("mnuJuegos", QStringLiteral("&Juegos"));
-    mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."),
-                         &TForm1::mnuJuegoAguaClick);
+    mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."), o,
+                         &TOrdenes::mnuJuegoAguaClick);
     mnuJuegoNavegante =
-        Orden(mnuJuegos, "mnuJuegoNavegante", QStringLiteral("Juego de la letra na&vegante..."),
-              &TForm1::mnuJuegoNaveganteClick);
+        Orden(mnuJuegos, "mnuJuegoNavegante", QStringLiteral("Juego de la letra na&vegante..."), o,
+              &TOrdenes::mnuJuegoNaveganteClick);
     mnuJuegoEscurridiza =
         Orden(mnuJuegos, "mnuJuegoEscurridiza", QStringLiteral("Juego de la letra escurridi&za..."),
-              &TForm1::mnuJuegoEscurridizaClick);
+              o, &TOrdenes::mnuJuegoEscurridizaClick);
 
     mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
     mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
-                                       QStringLiteral("Descargar Lecciones Extras..."),
-                                       &TForm1::mnuDescargarLeccionesExtraClick);
+                                       QStringLiteral("Descargar Lecciones Extras..."), o,
+                                       &TOrdenes::mnuDescargarLeccionesExtraClick);
     mnuSuTema =
         mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
     mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
     mnuSuTema->setData(2);
-    connect(mnuSuTema, &QAction::triggered, this, [this] { v.mnuCargarLeccionClick(mnuSuTema); });
+    connect(mnuSuTema, &QAction::triggered, &o,
+            [this] { v.Ordenes.mnuCargarLeccionClick(mnuSuTema); });
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
-    mnuTipoLetra = Orden(mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."),
-                         &TForm1::mnuTipoLetraClick);
+    mnuTipoLetra = Orden(mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."), o,
+                         &TOrdenes::mnuTipoLetraClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N1"));
     mnuConSonido = Opcion(mnuOpciones, "mnuConSonido", QStringLiteral("Con s&onidos de teclas"),
                           &TOpcionesPractica::Sonido);
@@ -97,9 +99,9 @@ void TMenuVentana::Crear() {
                &TOpcionesPractica::NoLetrasEspeciales);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
     mnuManos = Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"),
-                      &TOpcionesPractica::VerManos, &TForm1::mnuManosClick);
+                      &TOpcionesPractica::VerManos, &v, &TForm1::mnuManosClick);
     mnuTeclado = Opcion(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"),
-                        &TOpcionesPractica::VerTeclado, &TForm1::mnuTecladoClick);
+                        &TOpcionesPractica::VerTeclado, &v, &TForm1::mnuTecladoClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
     mnuTecladoColorines = Opcion(mnuOpciones, "mnuTecladoColorines",
                                  QStringLiteral("Diferenciar teclas de cada dedo con colores"),
@@ -107,14 +109,14 @@ void TMenuVentana::Crear() {
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N6"));
     mnuVerLineaSiguiente =
         Opcion(mnuOpciones, "mnuVerLineaSiguiente", QStringLiteral("Ver línea siguiente"),
-               &TOpcionesPractica::VerLineaSiguiente, &TForm1::mnuVerLineaSiguienteClick);
+               &TOpcionesPractica::VerLineaSiguiente, &o, &TOrdenes::mnuVerLineaSiguienteClick);
     mnuNoRomperPalabras =
         Opcion(mnuOpciones, "mnuNoRomperPalabras", QStringLiteral("No romper palabras"),
-               &TOpcionesPractica::NoRomperPalabras, &TForm1::mnuNoRomperPalabrasClick);
+               &TOpcionesPractica::NoRomperPalabras, &o, &TOrdenes::mnuNoRomperPalabrasClick);
     mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N9"));
     mnuVerOcultarResultados =
-        Orden(mnuOpciones, "mnuVerOcultarResultados", QStringLiteral("Ver/Ocultar resultados"),
-              &TForm1::mnuVerOcultarResultadosClick);
+        Orden(mnuOpciones, "mnuVerOcultarResultados", QStringLiteral("Ver/Ocultar resultados"), o,
+              &TOrdenes::mnuVerOcultarResultadosClick);
 
     mnuCurso = submenu("mnuCurso", QStringLiteral("&Pack de lecciones"));
     GrupoPacks = new QActionGroup(this);
@@ -124,7 +126,7 @@ void TMenuVentana::Crear() {
         a->setObjectName(QLatin1String(nombre));
         a->setCheckable(true);
         GrupoPacks->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { v.mnuTecladoNumericoClick(a); });
+        connect(a, &QAction::triggered, &o, [this, a] { v.Ordenes.mnuTecladoNumericoClick(a); });
         return a;
     };
     mnuTecladoNormal =
@@ -143,26 +145,26 @@ void TMenuVentana::Crear() {
         mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
     mnuSuExamen->setObjectName(QStringLiteral("mnuSuExamen"));
     mnuSuExamen->setData(2);
-    connect(mnuSuExamen, &QAction::triggered, this,
-            [this] { v.mnuCargarLeccionClick(mnuSuExamen); });
+    connect(mnuSuExamen, &QAction::triggered, &o,
+            [this] { v.Ordenes.mnuCargarLeccionClick(mnuSuExamen); });
     mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
 
     mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
-    mnuConsejos = Orden(mnuAyuda, "mnuConsejos", QStringLiteral("Consejos posturales..."),
-                        &TForm1::mnuConsejosClick);
+    mnuConsejos = Orden(mnuAyuda, "mnuConsejos", QStringLiteral("Consejos posturales..."), o,
+                        &TOrdenes::mnuConsejosClick);
     mnuConsejosGenerales =
-        Orden(mnuAyuda, "mnuConsejosGenerales", QStringLiteral("Consejos/Explicaciones"),
-              &TForm1::mnuConsejosGeneralesClick);
+        Orden(mnuAyuda, "mnuConsejosGenerales", QStringLiteral("Consejos/Explicaciones"), o,
+              &TOrdenes::mnuConsejosGeneralesClick);
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N8"));
     mnuComprobarActualizaciones = Orden(mnuAyuda, "mnuComprobarActualizaciones",
-                                        QStringLiteral("Comprobar actualizaci&ones..."),
-                                        &TForm1::mnuComprobarActualizacionesClick);
+                                        QStringLiteral("Comprobar actualizaci&ones..."), o,
+                                        &TOrdenes::mnuComprobarActualizacionesClick);
     mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
     mnuVisitarWeb =
-        Orden(mnuAyuda, "mnuVisitarWeb", QStringLiteral("Visitar Web oficial  de Velotip"),
-              &TForm1::LabelWeb1Click);
-    mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."),
-                      &TForm1::mnuAcercaClick);
+        Orden(mnuAyuda, "mnuVisitarWeb", QStringLiteral("Visitar Web oficial  de Velotip"), o,
+              &TOrdenes::LabelWeb1Click);
+    mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."), o,
+                      &TOrdenes::mnuAcercaClick);
 }
 // ---- Pop-up submenus ----------------------------------------------------------------------
 

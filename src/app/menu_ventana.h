@@ -9,10 +9,11 @@ class QActionGroup;
 namespace velotip {
 
 class TForm1;
+class TOrdenes;
 class TEtiquetaPulsable;
 
-// The main window's commands: a menu model that is never shown as a menu bar, whose items
-// run the window's handlers, and the pop-up the title labels open with copies of a submenu.
+// The main window's menu: a model that is never shown as a menu bar, whose items run the
+// window's commands, and the pop-up the title labels open with copies of a submenu.
 class TMenuVentana : public QObject {
     Q_OBJECT
   public:
@@ -43,11 +44,15 @@ class TMenuVentana : public QObject {
     QAction *CopiarElementoMenu(QAction *item, QObject *padre);
 
   private:
-    // A ticked item that writes its option into the window's store, then runs `manejador`.
+    // A ticked item that writes its option into the window's store, then runs `manejador` of
+    // `receptor` (the window or its commands) if there is one.
+    template <class Receptor = TOrdenes>
     QAction *Opcion(QMenu *menu, const char *nombre, const QString &texto,
-                    bool TOpcionesPractica::*opcion, void (TForm1::*manejador)() = nullptr);
-    QAction *Orden(QMenu *menu, const char *nombre, const QString &texto,
-                   void (TForm1::*manejador)());
+                    bool TOpcionesPractica::*opcion, Receptor *receptor = nullptr,
+                    void (Receptor::*manejador)() = nullptr);
+    template <class Receptor>
+    QAction *Orden(QMenu *menu, const char *nombre, const QString &texto, Receptor &receptor,
+                   void (Receptor::*manejador)());
 
     TForm1 &v;
 };

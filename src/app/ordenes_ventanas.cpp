@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/ordenes.h"
 #include "base/configuracion.h"
 
 #include "app/acerca.h"
@@ -29,56 +30,56 @@ QString NombreJuego(const QAction *item) {
 
 } // namespace
 
-TFResultados &TForm1::Resultados() {
+TFResultados &TOrdenes::Resultados() {
     if (!FResultados) {
-        FResultados = new TFResultados(this);
+        FResultados = new TFResultados(&v);
         FResultados->FijarProveedorDatos([this] {
             TDatosInforme d;
-            d.Archivo = LabelArchivo->text();
-            d.PPM = LabelPPM->text();
-            d.Tiempo = LabelTiempo->text();
-            d.NErrores = LabelNErrores->text();
-            d.NAciertos = LabelNAciertos->text();
-            d.Nota = LabelNota->text();
-            d.Usuario = LabelUsuario->text();
+            d.Archivo = v.LabelArchivo->text();
+            d.PPM = v.LabelPPM->text();
+            d.Tiempo = v.LabelTiempo->text();
+            d.NErrores = v.LabelNErrores->text();
+            d.NAciertos = v.LabelNAciertos->text();
+            d.Nota = v.LabelNota->text();
+            d.Usuario = v.LabelUsuario->text();
             return d;
         });
     }
     return *FResultados;
 }
 
-TFResultadosExamen &TForm1::ResultadosExamen() {
-    if (!FResultadosExamen) FResultadosExamen = new TFResultadosExamen(this);
+TFResultadosExamen &TOrdenes::ResultadosExamen() {
+    if (!FResultadosExamen) FResultadosExamen = new TFResultadosExamen(&v);
     return *FResultadosExamen;
 }
 
-TFVerExamen &TForm1::VisorExamen() {
-    if (!FVerExamen) FVerExamen = new TFVerExamen(this);
+TFVerExamen &TOrdenes::VisorExamen() {
+    if (!FVerExamen) FVerExamen = new TFVerExamen(&v);
     return *FVerExamen;
 }
 
-TFUsuarios &TForm1::Usuarios() {
-    if (!FUsuarios) FUsuarios = new TFUsuarios(this);
+TFUsuarios &TOrdenes::Usuarios() {
+    if (!FUsuarios) FUsuarios = new TFUsuarios(&v);
     FUsuarios->Archivo = ArchivoProgreso; // lists the names of the file in use
     return *FUsuarios;
 }
 
-TFConsejos &TForm1::Consejos() {
-    if (!FConsejos) FConsejos = new TFConsejos(this);
+TFConsejos &TOrdenes::Consejos() {
+    if (!FConsejos) FConsejos = new TFConsejos(&v);
     return *FConsejos;
 }
 
-TFAcercahttp &TForm1::Acercahttp() {
+TFAcercahttp &TOrdenes::Acercahttp() {
     if (!FAcercahttp) {
-        FAcercahttp = new TFAcercahttp(this);
-        FAcercahttp->Sonar = [this](const QString &nombre) { SonarRecurso(nombre); };
+        FAcercahttp = new TFAcercahttp(&v);
+        FAcercahttp->Sonar = [this](const QString &nombre) { v.SonarRecurso(nombre); };
     }
     return *FAcercahttp;
 }
 
-TFActualizar &TForm1::Actualizar() {
+TFActualizar &TOrdenes::Actualizar() {
     if (!FActualizar) {
-        FActualizar = new TFActualizar(this);
+        FActualizar = new TFActualizar(&v);
         FActualizar->FijarBase(DireccionWebPrograma());
     }
     return *FActualizar;
@@ -86,12 +87,12 @@ TFActualizar &TForm1::Actualizar() {
 
 // The games' key sounds keep to the option, as the practice's do, and each game's end leaves
 // its score in the record.
-TFJuegoAgua &TForm1::JuegoAgua() {
+TFJuegoAgua &TOrdenes::JuegoAgua() {
     if (!FJuegoAgua) {
-        FJuegoAgua = new TFJuegoAgua(TextosCurso().value(160), this);
+        FJuegoAgua = new TFJuegoAgua(TextosCurso().value(160), &v);
         TReglasAgua &agua = FJuegoAgua->Reglas;
-        agua.Sonar = [this](const QString &nombre) { SonarRecurso(nombre); };
-        agua.PartidaTerminada = [this, &agua, juego = NombreJuego(mnuJuegoAgua)] {
+        agua.Sonar = [this](const QString &nombre) { v.SonarRecurso(nombre); };
+        agua.PartidaTerminada = [this, &agua, juego = NombreJuego(v.mnuJuegoAgua)] {
             GuardarPartida(juego, agua.Escritos, agua.Escritos, agua.Perdidos,
                            qint32(agua.RelojPartida.elapsed() / 1000));
         };
@@ -102,15 +103,16 @@ TFJuegoAgua &TForm1::JuegoAgua() {
 namespace {
 
 template <class Ventana>
-Ventana &VentanaLetra(Ventana *&ventana, TForm1 &principal, const QAction *item) {
+Ventana &VentanaLetra(Ventana *&ventana, TOrdenes &ordenes, TForm1 &principal,
+                      const QAction *item) {
     if (!ventana) {
         ventana = new Ventana(&principal);
         TReglasLetra &reglas = ventana->Reglas;
         reglas.Sonar = [&principal](const QString &nombre) { principal.SonarRecurso(nombre); };
-        reglas.PartidaTerminada = [&principal, &reglas, juego = NombreJuego(item)] {
-            principal.GuardarPartida(juego, reglas.Total(), reglas.PuntosPositivos,
-                                     reglas.PuntosNegativos,
-                                     qint32(reglas.RelojPartida.elapsed() / 1000));
+        reglas.PartidaTerminada = [&ordenes, &reglas, juego = NombreJuego(item)] {
+            ordenes.GuardarPartida(juego, reglas.Total(), reglas.PuntosPositivos,
+                                   reglas.PuntosNegativos,
+                                   qint32(reglas.RelojPartida.elapsed() / 1000));
         };
     }
     return *ventana;
@@ -118,12 +120,12 @@ Ventana &VentanaLetra(Ventana *&ventana, TForm1 &principal, const QAction *item)
 
 } // namespace
 
-TFLetraNavegante &TForm1::LetraNavegante() {
-    return VentanaLetra(FLetraNavegante, *this, mnuJuegoNavegante);
+TFLetraNavegante &TOrdenes::LetraNavegante() {
+    return VentanaLetra(FLetraNavegante, *this, v, v.mnuJuegoNavegante);
 }
 
-TFLetraEscurridiza &TForm1::LetraEscurridiza() {
-    return VentanaLetra(FLetraEscurridiza, *this, mnuJuegoEscurridiza);
+TFLetraEscurridiza &TOrdenes::LetraEscurridiza() {
+    return VentanaLetra(FLetraEscurridiza, *this, v, v.mnuJuegoEscurridiza);
 }
 
 } // namespace velotip
