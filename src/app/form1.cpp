@@ -32,7 +32,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     if (Ajustes) recordados = Ajustes->Restaurar(Opciones);
 
     CrearControles();
-    CrearMenu();
+    Menu.Crear();
     LabelSiguiente->setVisible(Opciones->VerLineaSiguiente);
     AplicarColorLineas();
 
@@ -107,47 +107,5 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::CrearMenu() {
-    Menu.Crear();
-    mnuUsuario = Menu.mnuUsuario;
-    mnuLecciones = Menu.mnuLecciones;
-    mnuJuegos = Menu.mnuJuegos;
-    mnuOpciones = Menu.mnuOpciones;
-    mnuCurso = Menu.mnuCurso;
-    mnuExamenes = Menu.mnuExamenes;
-    mnuAyuda = Menu.mnuAyuda;
-    mnuAbrirUsuario = Menu.mnuAbrirUsuario;
-    mnuGuardarComoUsuario = Menu.mnuGuardarComoUsuario;
-    mnuGuardarUsuario = Menu.mnuGuardarUsuario;
-    mnuSalir = Menu.mnuSalir;
-    mnuVerProgreso = Menu.mnuVerProgreso;
-    mnuJuegoAgua = Menu.mnuJuegoAgua;
-    mnuJuegoNavegante = Menu.mnuJuegoNavegante;
-    mnuJuegoEscurridiza = Menu.mnuJuegoEscurridiza;
-    mnuDescargarLeccionesExtra = Menu.mnuDescargarLeccionesExtra;
-    mnuSuTema = Menu.mnuSuTema;
-    mnuTipoLetra = Menu.mnuTipoLetra;
-    mnuConSonido = Menu.mnuConSonido;
-    mnuDiferenciar = Menu.mnuDiferenciar;
-    mnuNoLetrasEspeciales = Menu.mnuNoLetrasEspeciales;
-    mnuManos = Menu.mnuManos;
-    mnuTeclado = Menu.mnuTeclado;
-    mnuTecladoColorines = Menu.mnuTecladoColorines;
-    mnuVerLineaSiguiente = Menu.mnuVerLineaSiguiente;
-    mnuNoRomperPalabras = Menu.mnuNoRomperPalabras;
-    mnuVerOcultarResultados = Menu.mnuVerOcultarResultados;
-    mnuTecladoNormal = Menu.mnuTecladoNormal;
-    mnuTecladoNumerico = Menu.mnuTecladoNumerico;
-    mnuCursoBruto = Menu.mnuCursoBruto;
-    mnuCursoCompleto2 = Menu.mnuCursoCompleto2;
-    mnuSuExamen = Menu.mnuSuExamen;
-    mnuConsejos = Menu.mnuConsejos;
-    mnuConsejosGenerales = Menu.mnuConsejosGenerales;
-    mnuComprobarActualizaciones = Menu.mnuComprobarActualizaciones;
-    mnuVisitarWeb = Menu.mnuVisitarWeb;
-    mnuAcerca = Menu.mnuAcerca;
-    GrupoPacks = Menu.GrupoPacks;
-}
 
 } // namespace velotip

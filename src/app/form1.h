@@ -34,7 +34,13 @@ class TBordes;
 
 // The main window: the practice rows, the results panel and the explanation, put together with
 // the menu and the guides; what the commands do is in `Ordenes`.
-class TForm1 : public QWidget, public TVistaPractica {
+class TForm1 : public QWidget,
+               public TVistaPractica,
+               public TPiezasTitulo,
+               public TPiezasFilas,
+               public TPiezasResultados,
+               public TPiezasEnlaces,
+               public TElementosMenu {
     Q_OBJECT
   public:
     // With `ajustes`, the options left by the last run are restored before anything reads
@@ -50,43 +56,20 @@ class TForm1 : public QWidget, public TVistaPractica {
     // Where the options are kept between runs; none in most tests.
     std::unique_ptr<TAjustes> Ajustes;
 
-    // Controls, named as the program's windows name them.
+    // Controls, named as the program's windows name them: the pieces of the strips and panels
+    // are the window's own names too (from the bases above).
     TTiraTitulo *PanelTitulo;
     TFilasPractica *PanelLineas;
-    TPanel *PanelExplica;
-    TTiraEnlaces *PanelInferior;
     TPanelResultados *PanelResultados;
-    TShape *ShapeTitulo, *ShapeLineas, *ShapeResultados, *ShapeExplica;
-    QLabel *LabelACopiar, *LabelSiguiente, *LabelError, *ImgFlecha;
-    TPBEscrito *PBEscrito;
-    QLabel *LabelArchivo, *LabelPPM, *LabelTiempo, *LabelNErrores, *LabelNAciertos, *LabelNota,
-        *imgCara, *LabelNLinea, *LabelProgresoTotal, *LabelProgresoLinea, *LabelUsuario;
-    QWidget *PanelProgresoTotal, *PanelProgresoLinea, *ShapeProgresoTotal, *ShapeProgresoLinea;
+    TPanel *PanelExplica;
+    TShape *ShapeExplica;
     QLabel *LabelExplica, *LabelReloj, *ImageLogoFondo;
-    QLabel *Image1, *Label3, *LabelPortable, *LabelVer2;
-    TEtiquetaPulsable *LabelMnuUsuarios, *LabelmnuLecciones, *LabelmnuPausa, *LabelmnuJuegos,
-        *LabelmnuOpciones, *LabelmnuCurso, *LabelmnuExamenes, *LabelmnuAyuda, *LabelMinimizar,
-        *LabelCerrar;
-    QLabel *Label9, *Label12, *LabelWeb1, *LabelWeb2, *LabelCorreo1, *LabelCorreo2;
+    TTiraEnlaces *PanelInferior;
 
-    // The command model: never shown as a menu bar; the title labels pop up copies. The
-    // window keeps pointers to its items.
+    // The command model: never shown as a menu bar; the title labels pop up copies.
     TMenuVentana Menu{*this};
     QMenu &MainMenu1 = Menu.MainMenu1;
     QMenu &PopupMenu1 = Menu.PopupMenu1;
-    QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes, *mnuAyuda;
-    QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir,
-        *mnuVerProgreso;
-    QAction *mnuJuegoAgua, *mnuJuegoNavegante, *mnuJuegoEscurridiza;
-    QAction *mnuDescargarLeccionesExtra, *mnuSuTema, *mnuTipoLetra, *mnuConSonido, *mnuDiferenciar,
-        *mnuNoLetrasEspeciales, *mnuManos, *mnuTeclado, *mnuTecladoColorines, *mnuVerLineaSiguiente,
-        *mnuNoRomperPalabras, *mnuVerOcultarResultados;
-    QAction *mnuTecladoNormal, *mnuTecladoNumerico, *mnuCursoBruto, *mnuCursoCompleto2;
-    QAction *mnuSuExamen;
-    QAction *mnuConsejos, *mnuConsejosGenerales, *mnuComprobarActualizaciones, *mnuVisitarWeb,
-        *mnuAcerca;
-    QActionGroup *GrupoPacks;
-    QAction *mnuTeclasDebiles = nullptr;
     // What the menu's items, the links and the practice's flows run.
     TOrdenes Ordenes{*this};
 
@@ -177,7 +160,6 @@ class TForm1 : public QWidget, public TVistaPractica {
 
   private:
     void CrearControles();
-    void CrearMenu();
     void PanelExplicaResize();
     void ColocarFilasLineas();
     int AltoPanelLineas() const;

@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "app/form1_piezas.h"
+#include "app/piezas.h"
 #include "base/configuracion.h"
 
 #include "practice/escrito.h"
@@ -11,56 +11,16 @@ namespace velotip {
 void TForm1::CrearControles() {
     const QFont blanca11 = Fuente(QStringLiteral("Arial"), 11);
 
-    // Title strip.
-    auto *tira = new TTiraTitulo(this);
-    PanelTitulo = tira;
-    ShapeTitulo = tira->ShapeTitulo;
-    Image1 = tira->Image1;
-    Label3 = tira->Label3;
-    LabelPortable = tira->LabelPortable;
-    LabelVer2 = tira->LabelVer2;
-    LabelMnuUsuarios = tira->LabelMnuUsuarios;
-    LabelmnuLecciones = tira->LabelmnuLecciones;
-    LabelmnuPausa = tira->LabelmnuPausa;
-    LabelmnuJuegos = tira->LabelmnuJuegos;
-    LabelmnuOpciones = tira->LabelmnuOpciones;
-    LabelmnuCurso = tira->LabelmnuCurso;
-    LabelmnuExamenes = tira->LabelmnuExamenes;
-    LabelmnuAyuda = tira->LabelmnuAyuda;
-    LabelMinimizar = tira->LabelMinimizar;
-    LabelCerrar = tira->LabelCerrar;
+    // The strips and panels of their own; the window takes their pieces' names.
+    PanelTitulo = new TTiraTitulo(this);
+    static_cast<TPiezasTitulo &>(*this) = *PanelTitulo;
     connect(LabelCerrar, &TEtiquetaPulsable::pulsada, this, &TForm1::mnuSalirClick);
     connect(LabelMinimizar, &TEtiquetaPulsable::pulsada, this, &TForm1::LabelMinimizarClick);
-
-    // Practice rows.
     PanelLineas = new TFilasPractica(this, Estado, FuenteLineas);
-    ShapeLineas = PanelLineas->ShapeLineas;
-    LabelACopiar = PanelLineas->LabelACopiar;
-    ImgFlecha = PanelLineas->ImgFlecha;
-    PBEscrito = PanelLineas->PBEscrito;
-    LabelSiguiente = PanelLineas->LabelSiguiente;
-    LabelError = PanelLineas->LabelError;
+    static_cast<TPiezasFilas &>(*this) = *PanelLineas;
     PanelLineas->OnResize = [this] { PanelLineasResize(); };
-
-    // Results.
-    auto *resultados = new TPanelResultados(this);
-    PanelResultados = resultados;
-    ShapeResultados = resultados->ShapeResultados;
-    LabelArchivo = resultados->LabelArchivo;
-    LabelPPM = resultados->LabelPPM;
-    LabelTiempo = resultados->LabelTiempo;
-    LabelNErrores = resultados->LabelNErrores;
-    LabelNAciertos = resultados->LabelNAciertos;
-    LabelNota = resultados->LabelNota;
-    imgCara = resultados->imgCara;
-    LabelNLinea = resultados->LabelNLinea;
-    LabelProgresoTotal = resultados->LabelProgresoTotal;
-    LabelProgresoLinea = resultados->LabelProgresoLinea;
-    LabelUsuario = resultados->LabelUsuario;
-    PanelProgresoTotal = resultados->PanelProgresoTotal;
-    PanelProgresoLinea = resultados->PanelProgresoLinea;
-    ShapeProgresoTotal = resultados->ShapeProgresoTotal;
-    ShapeProgresoLinea = resultados->ShapeProgresoLinea;
+    PanelResultados = new TPanelResultados(this);
+    static_cast<TPiezasResultados &>(*this) = *PanelResultados;
 
     // Explanation.
     PanelExplica = new TPanel(this, 20);
@@ -75,17 +35,10 @@ void TForm1::CrearControles() {
     ImageLogoFondo = Imagen(ShapeExplica, QStringLiteral(":/pictures/logo.svg"), QSize(232, 103));
     PanelExplica->OnResize = [this] { PanelExplicaResize(); };
 
-    // Link strip.
-    auto *enlaces = new TTiraEnlaces(this);
-    PanelInferior = enlaces;
-    Label9 = enlaces->Label9;
-    Label12 = enlaces->Label12;
-    LabelWeb1 = enlaces->LabelWeb1;
-    LabelWeb2 = enlaces->LabelWeb2;
-    LabelCorreo1 = enlaces->LabelCorreo1;
-    LabelCorreo2 = enlaces->LabelCorreo2;
-    connect(enlaces, &TTiraEnlaces::web, &Ordenes, &TOrdenes::LabelWeb1Click);
-    connect(enlaces, &TTiraEnlaces::correo, &Ordenes, &TOrdenes::LabelCorreo1Click);
+    PanelInferior = new TTiraEnlaces(this);
+    static_cast<TPiezasEnlaces &>(*this) = *PanelInferior;
+    connect(PanelInferior, &TTiraEnlaces::web, &Ordenes, &TOrdenes::LabelWeb1Click);
+    connect(PanelInferior, &TTiraEnlaces::correo, &Ordenes, &TOrdenes::LabelCorreo1Click);
 
     connect(LabelmnuPausa, &TEtiquetaPulsable::pulsada, &Ordenes, &TOrdenes::LabelmnuPausaClick);
     // Each title label pops up its submenu (the submenus are built later, so they are read

@@ -12,17 +12,9 @@ class TForm1;
 class TOrdenes;
 class TEtiquetaPulsable;
 
-// The main window's menu: a model that is never shown as a menu bar, whose items run the
-// window's commands, and the pop-up the title labels open with copies of a submenu.
-class TMenuVentana : public QObject {
-    Q_OBJECT
-  public:
-    explicit TMenuVentana(TForm1 &ventana) : v(ventana) {}
-
-    // Builds the submenus and their items.
-    void Crear();
-
-    QMenu MainMenu1;
+// The submenus and items of the main window's menu, which the window names as its own. The
+// lessons' submenu is filled by the commands, with the weak-key practice at its end.
+struct TElementosMenu {
     QMenu *mnuUsuario, *mnuLecciones, *mnuJuegos, *mnuOpciones, *mnuCurso, *mnuExamenes, *mnuAyuda;
     QAction *mnuAbrirUsuario, *mnuGuardarComoUsuario, *mnuGuardarUsuario, *mnuSalir,
         *mnuVerProgreso;
@@ -35,6 +27,20 @@ class TMenuVentana : public QObject {
     QAction *mnuConsejos, *mnuConsejosGenerales, *mnuComprobarActualizaciones, *mnuVisitarWeb,
         *mnuAcerca;
     QActionGroup *GrupoPacks;
+    QAction *mnuTeclasDebiles = nullptr;
+};
+
+// The main window's menu: a model that is never shown as a menu bar, whose items run the
+// window's commands, and the pop-up the title labels open with copies of a submenu.
+class TMenuVentana : public QObject {
+    Q_OBJECT
+  public:
+    explicit TMenuVentana(TForm1 &ventana);
+
+    // Builds the submenus and their items into the window's.
+    void Crear();
+
+    QMenu MainMenu1;
     QMenu PopupMenu1;
 
     // Fills the pop-up with copies of a submenu's items (without opening it).
@@ -55,6 +61,7 @@ class TMenuVentana : public QObject {
                    void (Receptor::*manejador)());
 
     TForm1 &v;
+    TElementosMenu &m; // the window's
 };
 
 } // namespace velotip
