@@ -4,6 +4,7 @@
 #include "app/filas_practica.h"
 #include "app/menu_ventana.h"
 #include "app/ordenes.h"
+#include "app/panel_explica.h"
 #include "app/panel_resultados.h"
 #include "app/tira_enlaces.h"
 #include "app/tira_titulo.h"
@@ -39,6 +40,7 @@ class TForm1 : public QWidget,
                public TPiezasTitulo,
                public TPiezasFilas,
                public TPiezasResultados,
+               public TPiezasExplica,
                public TPiezasEnlaces,
                public TElementosMenu {
     Q_OBJECT
@@ -61,9 +63,7 @@ class TForm1 : public QWidget,
     TTiraTitulo *PanelTitulo;
     TFilasPractica *PanelLineas;
     TPanelResultados *PanelResultados;
-    TPanel *PanelExplica;
-    TShape *ShapeExplica;
-    QLabel *LabelExplica, *LabelReloj, *ImageLogoFondo;
+    TPanelExplica *PanelExplica;
     TTiraEnlaces *PanelInferior;
 
     // The command model: never shown as a menu bar; the title labels pop up copies.
@@ -111,9 +111,6 @@ class TForm1 : public QWidget,
     void LabelMinimizarClick();
     // Fills the shared pop-up with copies of a submenu's items (without opening it).
     void LlenarPopup(QMenu *submenu) { Menu.LlenarPopup(submenu); }
-    void DesplegarSubmenu(QMenu *submenu, TEtiquetaPulsable *etiqueta) {
-        Menu.DesplegarSubmenu(submenu, etiqueta);
-    }
     // Plays one of the three exit animations.
     void AnimacionSalida(int cual);
     bool SalidaAnimada = true; // tests switch the exit animation off
@@ -160,7 +157,6 @@ class TForm1 : public QWidget,
 
   private:
     void CrearControles();
-    void PanelExplicaResize();
     void ColocarFilasLineas();
     int AltoPanelLineas() const;
 

@@ -36,17 +36,6 @@ void TForm1::ColocarPaneles() {
     PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
 }
 
-void TForm1::PanelExplicaResize() {
-    const int b = PanelExplica->BorderWidth;
-    ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);
-    const QRect s(0, 0, ShapeExplica->width(), ShapeExplica->height());
-    // Children of the shape: its right and bottom are the shape's width and height.
-    LabelReloj->move(s.width() - LabelReloj->width() - 20, s.height() - LabelReloj->height() - 10);
-    ImageLogoFondo->move(s.width() - ImageLogoFondo->width() - 20,
-                         s.height() - ImageLogoFondo->height() - LabelReloj->height() - 10);
-    LabelExplica->lower();
-}
-
 int TForm1::AltoPanelLineas() const {
     return PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
 }
