@@ -100,10 +100,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     if (Ajustes) Ajustes->Seguir(Opciones);
 
     // Placed before it is first shown, so the window system puts it there from the start.
-    if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-        const QRect zona = pantalla->geometry();
-        setGeometry(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
-    }
+    if (QScreen *pantalla = QGuiApplication::primaryScreen()) setGeometry(GeometriaEn(*pantalla));
 }
 
 TForm1::~TForm1() = default;

@@ -23,9 +23,6 @@
 
 #include <memory>
 
-class QAction;
-class QActionGroup;
-
 namespace velotip {
 
 class TFTeclado;
@@ -157,8 +154,8 @@ class TForm1 : public QWidget,
 
   private:
     void CrearControles();
-    void ColocarFilasLineas();
-    int AltoPanelLineas() const;
+    // Where the window goes on a screen: all its width but a margin on each side, at the top.
+    QRect GeometriaEn(const QScreen &pantalla) const;
 
     int alturaLineas = 204;
     bool primeraVez = true;

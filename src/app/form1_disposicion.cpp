@@ -36,18 +36,10 @@ void TForm1::ColocarPaneles() {
     PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
 }
 
-int TForm1::AltoPanelLineas() const {
-    return PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
-}
-
-void TForm1::ColocarFilasLineas() {
-    PanelLineas->ColocarFilas();
-}
-
 void TForm1::PanelLineasResize() {
     PanelLineas->ColocarMarco();
     Motor.FijarAnchoMarco(ShapeLineas->width());
-    ColocarFilasLineas();
+    PanelLineas->ColocarFilas();
     Motor.RecolocarSegmentoActual();
 }
 
@@ -66,9 +58,9 @@ void TForm1::AplicarFuenteLineas(const QFont &fuente) {
     const int fila = QFontMetrics(fuente).height();
     LabelACopiar->resize(LabelACopiar->width(), fila);
     LabelSiguiente->resize(LabelSiguiente->width(), fila);
-    ColocarFilasLineas();
+    PanelLineas->ColocarFilas();
     Motor.AjustarAFuente(PanelLineas->width());
-    const int nuevo = AltoPanelLineas();
+    const int nuevo = PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
     const int cambio = nuevo - alturaLineas;
     alturaLineas = nuevo;
     if (cambio != 0) resize(width(), height() + cambio);

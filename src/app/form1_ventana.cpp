@@ -1,14 +1,13 @@
 #include "app/form1.h"
+#include "app/salida.h"
 
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "ui/mensajes.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QThread>
 
 #include <utility>
 
@@ -16,14 +15,18 @@ namespace velotip {
 
 // ---- Showing and closing ------------------------------------------------------------------
 
+QRect TForm1::GeometriaEn(const QScreen &pantalla) const {
+    const QRect zona = pantalla.geometry();
+    return QRect(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+}
+
 void TForm1::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (!primeraVez) return;
     primeraVez = false;
     // FormShow
     if (QScreen *pantalla = screen()) {
-        const QRect zona = pantalla->geometry();
-        const QRect deseada(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+        const QRect deseada = GeometriaEn(*pantalla);
         if (geometry() != deseada) setGeometry(deseada);
     }
     AplicarFuenteLineas(FuenteLineas);
@@ -87,49 +90,7 @@ void TForm1::closeEvent(QCloseEvent *e) {
 
 void TForm1::AnimacionSalida(int cual) {
     setEnabled(false);
-    const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-    auto paso = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(8);
-    };
-    QElapsedTimer reloj;
-    reloj.start();
-    const qint64 limite = 4000; // never keep a closing program on screen for long
-    // The three windows move together, shown or hidden.
-    const std::initializer_list<QWidget *> ventanas = {this, fManos, FTeclado};
-    auto mover = [&](int dx, int dy) {
-        for (QWidget *w : ventanas)
-            w->move(w->x() + dx, w->y() + dy);
-    };
-    auto alguna = [&](auto condicion) {
-        for (QWidget *w : ventanas)
-            if (condicion(w)) return true;
-        return false;
-    };
-    switch (cual) {
-    case 0: // slide down
-        while (alguna([&](QWidget *w) { return w->y() < pantalla.y() + pantalla.height(); }) &&
-               reloj.elapsed() < limite) {
-            mover(0, 10);
-            paso();
-        }
-        break;
-    case 1: // shrink
-        FTeclado->hide();
-        fManos->hide();
-        while (height() > 50 && reloj.elapsed() < limite) {
-            setGeometry(x() + 20, y() + 20, std::max(width() - 40, AnchoMinimo()), height() - 40);
-            paso();
-        }
-        break;
-    default: // slide right
-        while (alguna([&](QWidget *w) { return w->x() < pantalla.x() + pantalla.width(); }) &&
-               reloj.elapsed() < limite) {
-            mover(10, 0);
-            paso();
-        }
-        break;
-    }
+    AnimarSalida(*this, {FTeclado, fManos}, cual, AnchoMinimo());
 }
 
 } // namespace velotip
