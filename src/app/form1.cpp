@@ -3,7 +3,6 @@
 
 #include "guides/manos.h"
 #include "guides/teclado.h"
-#include "practice/sonido.h"
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
 #include "ui/marco.h"

@@ -12,8 +12,6 @@
 #include "practice/motor_practica.h"
 #include "practice/opciones.h"
 #include "practice/sonido.h"
-#include "ui/etiqueta_pulsable.h"
-#include "ui/paneles.h"
 
 #include <QFont>
 #include <QMenu>

@@ -1,7 +1,5 @@
 #include "app/form1.h"
 
-#include "ui/fuentes.h"
-
 namespace velotip {
 
 // ---- Layout -------------------------------------------------------------------------------
