@@ -39,9 +39,17 @@ QAction *TMenuVentana::Orden(QMenu *menu, const char *nombre, const QString &tex
 void TMenuVentana::Crear() {
     TOrdenes &o = v.Ordenes;
     auto submenu = [&](const char *nombre, const QString &titulo) {
-        QMenu *m = MainMenu1.addMenu(titulo);
-        m->setObjectName(QLatin1String(nombre));
-        return m;
+        QMenu *menu = MainMenu1.addMenu(titulo);
+        menu->setObjectName(QLatin1String(nombre));
+        return menu;
+    };
+    // An item that opens a text file of the learner's, text files offered first.
+    auto archivoPropio = [&](QMenu *menu, const char *nombre, const QString &texto) {
+        QAction *a = menu->addAction(texto);
+        a->setObjectName(QLatin1String(nombre));
+        a->setData(2);
+        connect(a, &QAction::triggered, &o, [this, a] { v.Ordenes.mnuCargarLeccionClick(a); });
+        return a;
     };
     m.mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
     m.mnuAbrirUsuario =
@@ -82,12 +90,8 @@ void TMenuVentana::Crear() {
     m.mnuDescargarLeccionesExtra = Orden(m.mnuOpciones, "mnuDescargarLeccionesExtra",
                                          QStringLiteral("Descargar Lecciones Extras..."), o,
                                          &TOrdenes::mnuDescargarLeccionesExtraClick);
-    m.mnuSuTema =
-        m.mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
-    m.mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
-    m.mnuSuTema->setData(2);
-    connect(m.mnuSuTema, &QAction::triggered, &o,
-            [this] { v.Ordenes.mnuCargarLeccionClick(m.mnuSuTema); });
+    m.mnuSuTema = archivoPropio(m.mnuOpciones, "mnuSuTema",
+                                QStringLiteral("&Abrir archivo txt con su propia Lección..."));
     m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
     m.mnuTipoLetra = Orden(m.mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."), o,
                            &TOrdenes::mnuTipoLetraClick);
@@ -145,12 +149,8 @@ void TMenuVentana::Crear() {
     m.mnuTecladoNormal->setChecked(true);
 
     m.mnuExamenes = submenu("mnuExamenes", QStringLiteral("Exámenes"));
-    m.mnuSuExamen =
-        m.mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
-    m.mnuSuExamen->setObjectName(QStringLiteral("mnuSuExamen"));
-    m.mnuSuExamen->setData(2);
-    connect(m.mnuSuExamen, &QAction::triggered, &o,
-            [this] { v.Ordenes.mnuCargarLeccionClick(m.mnuSuExamen); });
+    m.mnuSuExamen = archivoPropio(m.mnuExamenes, "mnuSuExamen",
+                                  QStringLiteral("&Abrir archivo txt con su propio examen..."));
     m.mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
 
     m.mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
