@@ -23,7 +23,7 @@ TOrdenes::TOrdenes(TForm1 &ventana) : v(ventana) {}
 
 TOrdenes::~TOrdenes() = default;
 
-// ---- Options ------------------------------------------------------------------------------
+// ---- Options, the font and the pause -------------------------------------------------------
 
 void TOrdenes::mnuNoRomperPalabrasClick() {
     v.Motor.RecolocarSegmentoActual();
@@ -61,17 +61,6 @@ void TOrdenes::EjecutarModal(const std::function<void()> &mostrar) {
     if (corria) v.TimerPPM.start();
 }
 
-void TOrdenes::mnuConsejosClick() {
-    EjecutarModal([this] { Consejos().exec(); });
-}
-
-void TOrdenes::mnuConsejosGeneralesClick() {
-    const QString actual = v.LabelExplica->text();
-    v.LabelExplica->setText(AlmacenExplica);
-    v.LabelExplica->adjustSize();
-    AlmacenExplica = actual;
-}
-
 void TOrdenes::mnuPausaClick() {
     if (v.Estado.PosEnLinea == 0) return;
     v.TimerPPM.stop();
@@ -85,7 +74,18 @@ void TOrdenes::LabelmnuPausaClick() {
     v.LabelmnuPausa->QuitarRealce();
 }
 
-// ---- Windows of their own ------------------------------------------------------------------
+// ---- Help, games and the other windows ------------------------------------------------------
+
+void TOrdenes::mnuConsejosClick() {
+    EjecutarModal([this] { Consejos().exec(); });
+}
+
+void TOrdenes::mnuConsejosGeneralesClick() {
+    const QString actual = v.LabelExplica->text();
+    v.LabelExplica->setText(AlmacenExplica);
+    v.LabelExplica->adjustSize();
+    AlmacenExplica = actual;
+}
 
 void TOrdenes::mnuJuegoAguaClick() {
     EjecutarModal([this] { JuegoAgua().exec(); });

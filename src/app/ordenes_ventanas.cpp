@@ -17,7 +17,7 @@
 
 namespace velotip {
 
-// ---- The windows opened from this one, each built the first time it is needed ---------------
+// ---- The windows opened from the main window, each built the first time it is needed --------
 
 namespace {
 
