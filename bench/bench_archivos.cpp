@@ -50,13 +50,13 @@ void Escribir(const QString &ruta, qint64 tamano, const QByteArray &trozo) {
 
 // Loads a file and prints the time, the peak memory and the memory kept afterwards.
 void Cargar(TForm1 &f, const QString &ruta, const char *que) {
-    f.CargarLeccion(0); // a small text in practice before
+    f.Ordenes.CargarLeccion(0); // a small text in practice before
     QApplication::processEvents();
     const long long antes = Memoria("VmRSS");
     ReiniciarPico();
     QElapsedTimer reloj;
     reloj.start();
-    f.CargarArchivoTexto(ruta, false);
+    f.Ordenes.CargarArchivoTexto(ruta, false);
     const double ms = double(reloj.nsecsElapsed()) / 1e6;
     const long long pico = Memoria("VmHWM");
     QApplication::processEvents();

@@ -48,7 +48,7 @@ int main(int argc, char *argv[]) {
     QElapsedTimer reloj;
     for (int k = 0; k < total; ++k) {
         if (f.Estado.PosEnLinea == 0 || f.Estado.NLinea >= f.Estado.Lineas.size()) {
-            f.CargarLeccion(leccion++ % 20); // real lesson text, never reaching the end
+            f.Ordenes.CargarLeccion(leccion++ % 20); // real lesson text, never reaching the end
         }
         QChar c = f.Estado.LineaActual[f.Estado.PosEnLinea - 1];
         if (k % 37 == 36) { // now and then a wrong key
@@ -107,7 +107,7 @@ int main(int argc, char *argv[]) {
             grande.write(linea);
     }
     reloj.start();
-    f.CargarArchivoTexto(ruta, false);
+    f.Ordenes.CargarArchivoTexto(ruta, false);
     std::printf("%-44s %10.1f ms\n", "archivo de 30 MB cargado como lección",
                 double(reloj.nsecsElapsed()) / 1e6);
     std::printf("%-44s %10lld\n", "líneas", (long long)f.Estado.Lineas.size());

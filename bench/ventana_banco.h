@@ -15,7 +15,7 @@ struct TVentanaBanco {
     velotip::TForm1 f;
 
     TVentanaBanco() {
-        f.CarpetaHistorial = historial.path();
+        f.Ordenes.CarpetaHistorial = historial.path();
         QObject::connect(&cierra, &QTimer::timeout, [] {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
         });

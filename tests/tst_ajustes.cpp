@@ -163,7 +163,7 @@ void TstAjustes::fuenteYColorRecordados() {
     {
         auto a = Ventana(Ruta());
         QVERIFY(a);
-        a->ElegirFuente = [&](TDialogoFuentes &d) {
+        a->Ordenes.ElegirFuente = [&](TDialogoFuentes &d) {
             QFont f(familia);
             f.setPixelSize(24);
             f.setItalic(true);

@@ -139,7 +139,7 @@ void TstForm1::init() {
     f->SalidaAnimada = false;
     carpeta = std::make_unique<QTemporaryDir>();
     QVERIFY(carpeta->isValid());
-    f->CarpetaHistorial = carpeta->path();
+    f->Ordenes.CarpetaHistorial = carpeta->path();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->activateWindow();
@@ -392,13 +392,13 @@ void TstForm1::sonidosSiguenLaOpcion() {
     if (origen == "práctica")
         Teclear(f, f->Estado.LineaActual.left(1));
     else if (origen == "lluvia")
-        f->JuegoAgua().Reglas.Sonar(QStringLiteral("ACIERTO"));
+        f->Ordenes.JuegoAgua().Reglas.Sonar(QStringLiteral("ACIERTO"));
     else if (origen == "navegante")
-        f->LetraNavegante().Reglas.Sonar(QStringLiteral("ACIERTO"));
+        f->Ordenes.LetraNavegante().Reglas.Sonar(QStringLiteral("ACIERTO"));
     else if (origen == "escurridiza")
-        f->LetraEscurridiza().Reglas.Sonar(QStringLiteral("ACIERTO"));
+        f->Ordenes.LetraEscurridiza().Reglas.Sonar(QStringLiteral("ACIERTO"));
     else
-        f->Acercahttp().Sonar(QStringLiteral("ACIERTO"));
+        f->Ordenes.Acercahttp().Sonar(QStringLiteral("ACIERTO"));
     QCOMPARE(oidos, conSonido ? QStringList{QStringLiteral("ACIERTO")} : QStringList{});
 }
 
@@ -481,7 +481,7 @@ void TstForm1::consejosDePosturaAlAbrir() {
         QCOMPARE(cierra->vistos.size(), 1);
         QVERIFY2(cierra->vistos[0].startsWith("velotip::TFConsejos: " + titulo),
                  qPrintable(cierra->vistos[0].left(80)));
-        const QList<QLabel *> todas = f->Consejos().findChildren<QLabel *>();
+        const QList<QLabel *> todas = f->Ordenes.Consejos().findChildren<QLabel *>();
         int dibujos = 0;
         for (QLabel *l : todas)
             if (!l->pixmap().isNull()) ++dibujos;
@@ -507,11 +507,11 @@ void TstForm1::ventanaModalParaElTemporizador() {
     Teclear(f, f->Estado.LineaActual.left(1));
     QVERIFY(f->TimerPPM.isActive());
     bool activoDentro = true;
-    f->EjecutarModal([&] { activoDentro = f->TimerPPM.isActive(); });
+    f->Ordenes.EjecutarModal([&] { activoDentro = f->TimerPPM.isActive(); });
     QVERIFY(!activoDentro);
     QVERIFY(f->TimerPPM.isActive());
     f->TimerPPM.stop();
-    f->EjecutarModal([] {});
+    f->Ordenes.EjecutarModal([] {});
     QVERIFY(!f->TimerPPM.isActive());
 }
 
@@ -683,7 +683,7 @@ void TstForm1::modalesNoCuentanComoPractica_data() {
 // The letter rain takes its real words from the drill of lesson 20 of the last pack.
 void TstForm1::lluviaTomaSusPalabrasDelCurso() {
     QVERIFY(!TextosCurso().value(160).isEmpty());
-    QCOMPARE(f->JuegoAgua().Reglas.TextoPalabras, TextosCurso().value(160));
+    QCOMPARE(f->Ordenes.JuegoAgua().Reglas.TextoPalabras, TextosCurso().value(160));
 }
 
 void TstForm1::modalesNoCuentanComoPractica() {
@@ -708,7 +708,7 @@ void TstForm1::fuenteCancelada() {
     const QFont antes = f->FuenteLineas;
     const QString escrito = f->Estado.Escrito;
     bool timerDentro = true;
-    f->ElegirFuente = [&](TDialogoFuentes &d) {
+    f->Ordenes.ElegirFuente = [&](TDialogoFuentes &d) {
         timerDentro = f->TimerPPM.isActive();
         d.Selector->setCurrentFont(QFont("Liberation Serif", 12));
         return false;
@@ -725,7 +725,7 @@ void TstForm1::fuenteAceptadaSinCambios() {
     const QFont antes = f->FuenteLineas;
     const QImage filas = f->PanelLineas->grab().toImage();
     QFont ofrecida;
-    f->ElegirFuente = [&](TDialogoFuentes &d) {
+    f->Ordenes.ElegirFuente = [&](TDialogoFuentes &d) {
         ofrecida = d.Selector->currentFont();
         return true;
     };
@@ -771,7 +771,7 @@ void TstForm1::fuenteMayorEmpiezaEnLaSiguiente() {
     Teclear(f, linea.left(5));
     const int alto = f->height();
     const int filaAntes = QFontMetrics(f->FuenteLineas).height();
-    f->ElegirFuente = [&](TDialogoFuentes &d) {
+    f->Ordenes.ElegirFuente = [&](TDialogoFuentes &d) {
         QFont doble = f->FuenteLineas;
         doble.setPixelSize(f->FuenteLineas.pixelSize() * 2);
         d.Selector->setCurrentFont(doble);
@@ -834,7 +834,7 @@ void TstForm1::registroDeUnaLeccionTerminada() {
     const TIntento &i = intentos[0];
     QCOMPARE(i.Texto.Tipo, TTipoTexto::Leccion);
     QCOMPARE(i.Texto.Numero, 4);
-    QCOMPARE(i.Texto.Pack, f->PackElegido());
+    QCOMPARE(i.Texto.Pack, f->Ordenes.PackElegido());
     QCOMPARE(i.Aciertos, 6);
     QCOMPARE(i.Errores, 2);
     QVERIFY(i.Terminado);
@@ -873,7 +873,7 @@ void TstForm1::registroDeUnaLeccionDejada() {
     if (cerrando)
         QVERIFY(f->close());
     else
-        f->CargarLeccion(1);
+        f->Ordenes.CargarLeccion(1);
     TBaseHistorial base(carpeta->path());
     const QList<TIntento> intentos = base.Intentos(QString());
     QCOMPARE(intentos.size(), seGuarda ? 1 : 0);
@@ -885,14 +885,14 @@ void TstForm1::registroDeUnaLeccionDejada() {
 
 // The end of a game leaves its score; a game window closed with no game running leaves nothing.
 void TstForm1::registroDePartidas() {
-    TReglasLetra &letra = f->LetraNavegante().Reglas;
+    TReglasLetra &letra = f->Ordenes.LetraNavegante().Reglas;
     letra.Cerrar();
     letra.Comenzar();
     letra.PuntosPositivos = 7;
     letra.PuntosNegativos = 2;
     letra.Terminar();
     letra.Cerrar();
-    TReglasAgua &agua = f->JuegoAgua().Reglas;
+    TReglasAgua &agua = f->Ordenes.JuegoAgua().Reglas;
     QVERIFY(agua.Comenzar());
     agua.Escritos = 4;
     agua.Perdidos = 1;
@@ -932,7 +932,7 @@ void TstForm1::teclasDebiles() {
     QFETCH(QString, debiles);
     QFETCH(bool, carga);
     if (vueltas > 0) RegistroConDebiles(carpeta->path(), vueltas, debiles);
-    f->CargarLeccion(leccion - 1);
+    f->Ordenes.CargarLeccion(leccion - 1);
     Teclear(f, f->Estado.LineaActual.left(3));
     const QString linea = f->Estado.LineaActual, explica = f->LabelExplica->text();
     f->mnuTeclasDebiles->trigger();
@@ -953,7 +953,7 @@ void TstForm1::teclasDebiles() {
         QVERIFY(f->LabelExplica->text().contains(QString(c) + " ("));
     // The explanation fits its panel.
     QVERIFY(f->LabelExplica->x() + f->LabelExplica->width() <= f->ShapeExplica->width());
-    const TConjuntoTeclas ensenadas = TeclasEnsenadas(f->PackElegido(), leccion);
+    const TConjuntoTeclas ensenadas = TeclasEnsenadas(f->Ordenes.PackElegido(), leccion);
     if (leccion == 1) QCOMPARE(ensenadas.Caracteres(), QString(" adfjklsñ"));
     QCOMPARE(f->Estado.Lineas.size(), LineasLeccionDebiles);
     int palabras = 0, conDebil = 0;
@@ -977,8 +977,8 @@ void TstForm1::teclasDebiles() {
 void TstForm1::teclasDebilesNoPasaDeLeccion() {
     RegistroConDebiles(carpeta->path(), 30);
     const QString progreso = carpeta->filePath("progreso.ini");
-    f->ArchivoProgreso = TArchivoProgreso(progreso);
-    f->CargarLeccion(2);
+    f->Ordenes.ArchivoProgreso = TArchivoProgreso(progreso);
+    f->Ordenes.CargarLeccion(2);
     f->mnuTeclasDebiles->trigger();
     QCOMPARE(f->LabelArchivo->text(), QString("Teclas débiles"));
     f->Estado.NombreUsuario = "ana";

@@ -1,8 +1,9 @@
-// The main window's own frame: resize rules, hover, the engraved links, the about box, and how a
-// screen reader reads the title strip and the engraved texts.
+// The main window's own frame: resize rules, hover, the engraved links, the about box, how a
+// screen reader reads the title strip and the engraved texts, and the exit animations.
 #include "apoyo/ventanas_prueba.h"
 #include "app/acerca.h"
 #include "app/form1.h"
+#include "app/salida.h"
 #include "ui/enlaces.h"
 #include "ui/fuentes.h"
 
@@ -82,6 +83,8 @@ class TstMarco : public QObject {
     void enlacesParaUnLector();
     void acercaDeAbreAlSoltar_data();
     void acercaDeAbreAlSoltar();
+    void animacionSalida_data();
+    void animacionSalida();
 
   private:
     TForm1 *f = nullptr;
@@ -374,6 +377,57 @@ void TstMarco::acercaDeAbreAlSoltar() {
     QVERIFY(abiertos.isEmpty()); // the press alone opens nothing
     Raton(l, QEvent::MouseButtonRelease, {2, 2});
     QCOMPARE(abiertos, abre.isEmpty() ? QStringList() : QStringList{abre});
+}
+
+void TstMarco::animacionSalida_data() {
+    QTest::addColumn<int>("cual");
+    QTest::newRow("abajo") << 0;
+    QTest::newRow("encoger") << 1;
+    QTest::newRow("derecha") << 2;
+}
+
+// Each animation takes the main window out of sight; a guide goes with it even when hidden, and
+// shrinking never goes below the given width.
+void TstMarco::animacionSalida() {
+    QFETCH(int, cual);
+    QWidget principal, guia, oculta;
+    principal.setGeometry(100, 100, 400, 300);
+    guia.setGeometry(150, 450, 200, 100);
+    oculta.setGeometry(500, 450, 200, 100);
+    principal.show();
+    guia.show();
+    const QList<QWidget *> todas = {&principal, &guia, &oculta};
+    QList<QPoint> antes;
+    for (QWidget *w : todas)
+        antes.append(w->pos());
+    const QRect pantalla = principal.screen()->geometry();
+    AnimarSalida(principal, {&guia, &oculta}, cual, 350);
+    // How far each window went.
+    QList<QPoint> movido;
+    for (qsizetype i = 0; i < todas.size(); ++i)
+        movido.append(todas[i]->pos() - antes[i]);
+    switch (cual) {
+    case 0:
+        for (qsizetype i = 0; i < todas.size(); ++i) {
+            QVERIFY(todas[i]->y() >= pantalla.y() + pantalla.height());
+            QCOMPARE(movido[i], movido[0]); // together, straight down
+            QCOMPARE(movido[i].x(), 0);
+        }
+        break;
+    case 1:
+        QVERIFY(guia.isHidden());
+        QVERIFY(principal.height() <= 50);
+        QCOMPARE(principal.width(), 350);
+        QCOMPARE(movido[1], QPoint(0, 0));
+        break;
+    default:
+        for (qsizetype i = 0; i < todas.size(); ++i) {
+            QVERIFY(todas[i]->x() >= pantalla.x() + pantalla.width());
+            QCOMPARE(movido[i], movido[0]); // together, straight right
+            QCOMPARE(movido[i].y(), 0);
+        }
+        break;
+    }
 }
 
 QTEST_MAIN(TstMarco)

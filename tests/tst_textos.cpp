@@ -199,14 +199,14 @@ void TstTextos::rutaExplicacion() {
 void TstTextos::leccionConYSinExplicacion() {
     const QString ruta = dir.filePath("dictado.txt");
     Escribir(ruta, "El ni\xF1o\r\n\r\n\tcome pan\r\n"); // Windows-1252, as made on Windows
-    f->CargarArchivoTexto(ruta, false);
+    f->Ordenes.CargarArchivoTexto(ruta, false);
     QCOMPARE(f->LabelArchivo->text(), QString("dictado.txt"));
     QCOMPARE(f->LabelExplica->text(), QString("Está trabajando con el archivo: dictado.txt"));
     QCOMPARE(f->Estado.Lineas, (QStringList{"El niño", "come pan"}));
     QCOMPARE(f->Estado.NLeccion, 0);
     QVERIFY(!f->Estado.Examen);
     Escribir(dir.filePath("dictado.exp"), "Primera l\xC3\xADnea\nSegunda\n");
-    f->CargarArchivoTexto(ruta, false);
+    f->Ordenes.CargarArchivoTexto(ruta, false);
     QCOMPARE(f->LabelExplica->text(), QString("Primera línea\r\nSegunda\r\n"));
     // The same text saved as UTF-8 or as UTF-16 (as Windows' Notepad does) loads the same lines.
     const QString otra = dir.filePath("dictado8");
@@ -218,7 +218,7 @@ void TstTextos::leccionConYSinExplicacion() {
     for (const QByteArray &bytes :
          {unicode.toUtf8(), utf16(QStringConverter::Utf16LE), utf16(QStringConverter::Utf16BE)}) {
         Escribir(otra, bytes);
-        f->CargarArchivoTexto(otra, false);
+        f->Ordenes.CargarArchivoTexto(otra, false);
         QCOMPARE(f->Estado.Lineas, (QStringList{"El niño", "come pan"}));
     }
     QVERIFY(cierra->vistos.isEmpty());
@@ -228,7 +228,7 @@ void TstTextos::leccionConYSinExplicacion() {
 void TstTextos::examenDesdeArchivo() {
     const QString ruta = dir.filePath("prueba.txt");
     Escribir(ruta, "casa\nsol\n");
-    f->CargarArchivoTexto(ruta, true);
+    f->Ordenes.CargarArchivoTexto(ruta, true);
     QCOMPARE(
         f->LabelExplica->text(),
         QString("Está realizando una prueba de examen con el archivo: prueba.txt\r\n"
@@ -272,7 +272,7 @@ void TstTextos::archivoIlegible() {
     if (!bytes.isNull()) Escribir(ruta, bytes);
     QTest::keyClick(f, f->Estado.LineaActual[0].toLatin1()); // lesson 1 under way
     QCOMPARE(f->Estado.NAciertos, 1);
-    f->CargarArchivoTexto(ruta, false);
+    f->Ordenes.CargarArchivoTexto(ruta, false);
     QTRY_COMPARE(cierra->vistos.size(), 1);
     QVERIFY2(cierra->vistos[0].startsWith("velotip::TFMensajes: "), qPrintable(cierra->vistos[0]));
     QVERIFY2(cierra->vistos[0].contains(ruta), qPrintable(cierra->vistos[0]));
@@ -289,7 +289,7 @@ void TstTextos::dialogoDeApertura() {
     int filtro = 0;
     const QString ruta = dir.filePath("examen_propio.txt");
     Escribir(ruta, "uno dos\n");
-    f->DialogoAbrir = [&](const QString &t, const QString &c, int fl) {
+    f->Ordenes.DialogoAbrir = [&](const QString &t, const QString &c, int fl) {
         titulo = t;
         carpeta = c;
         filtro = fl;
@@ -305,13 +305,13 @@ void TstTextos::dialogoDeApertura() {
     QVERIFY(!f->Estado.Examen);
     // Cancelling leaves the practice as it is.
     QTest::keyClick(f, 'u');
-    f->DialogoAbrir = [](const QString &, const QString &, int) { return QString(); };
+    f->Ordenes.DialogoAbrir = [](const QString &, const QString &, int) { return QString(); };
     f->mnuSuTema->trigger();
     QCOMPARE(f->Estado.NAciertos, 1);
 }
 
 void TstTextos::examenIncorporado() {
-    f->RealizarExamen(2);
+    f->Ordenes.RealizarExamen(2);
     QCOMPARE(f->LabelArchivo->text(), QString("Examen nº 3"));
     QVERIFY(f->Estado.Examen);
     QCOMPARE(f->Estado.NLeccion, 0);
@@ -341,7 +341,7 @@ void TstTextos::archivoSinLineas() {
     QFETCH(bool, examen);
     const QString ruta = dir.filePath("vacio.txt");
     Escribir(ruta, bytes);
-    f->CargarArchivoTexto(ruta, examen);
+    f->Ordenes.CargarArchivoTexto(ruta, examen);
     QTRY_COMPARE(cierra->vistos.size(), 1); // the results of a text that ended at once
     QVERIFY2(cierra->vistos[0].startsWith(examen ? "velotip::TFResultadosExamen: "
                                                  : "velotip::TFResultados: "),
@@ -373,7 +373,7 @@ void TstTextos::archivoGrande() {
             archivo.write(linea.leftJustified(98, 'x') + "\r\n");
         }
     }
-    f->CargarArchivoTexto(ruta, false);
+    f->Ordenes.CargarArchivoTexto(ruta, false);
     if (aviso) {
         QTRY_COMPARE(cierra->vistos.size(), 1);
         QVERIFY2(cierra->vistos[0].contains(ruta), qPrintable(cierra->vistos[0]));
@@ -394,7 +394,7 @@ void TstTextos::archivoGrande() {
 void TstTextos::lineaDeUnMega() {
     const QString ruta = dir.filePath("linea.txt");
     Escribir(ruta, QByteArray(1 << 20, 'm') + "\n");
-    f->CargarArchivoTexto(ruta, false);
+    f->Ordenes.CargarArchivoTexto(ruta, false);
     QCOMPARE(f->Estado.LineaActual.size(), 1 << 20);
     // The row to copy holds a segment that fits the frame, not the whole line.
     const QString segmento = f->LabelACopiar->text();
@@ -413,7 +413,7 @@ void TstTextos::lineaDeUnMega() {
 void TstTextos::examenTerminaConSusResultados() {
     const QString ruta = dir.filePath("corto.txt");
     Escribir(ruta, "ab\n");
-    f->CargarArchivoTexto(ruta, true);
+    f->Ordenes.CargarArchivoTexto(ruta, true);
     QTest::keyClicks(f, "ax");
     QTRY_COMPARE(cierra->vistos.size(), 1);
     // The exam results show the line to copy and the typed line with the wrong key marked.

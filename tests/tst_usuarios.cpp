@@ -579,7 +579,7 @@ void TstUsuarios::botonesParaUnLector() {
 TForm1 *TstUsuarios::NuevaVentana(const QString &ruta) {
     auto *f = new TForm1;
     f->SalidaAnimada = false;
-    f->ArchivoProgreso = TArchivoProgreso(ruta);
+    f->Ordenes.ArchivoProgreso = TArchivoProgreso(ruta);
     f->show();
     return f;
 }

@@ -1,5 +1,5 @@
 #include "app/acerca.h"
-#include "app/form1_piezas.h"
+#include "app/piezas.h"
 #include "base/configuracion.h"
 
 #include "practice/sonido.h"

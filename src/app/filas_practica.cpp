@@ -1,5 +1,5 @@
 #include "app/filas_practica.h"
-#include "app/form1_piezas.h"
+#include "app/piezas.h"
 
 #include "practice/escrito.h"
 #include "ui/colores.h"

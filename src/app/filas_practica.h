@@ -31,17 +31,20 @@ class TPBEscrito : public QWidget {
     QFont fuentePedida;
 };
 
+// The pieces of the practice rows, which the main window names as its own.
+struct TPiezasFilas {
+    TShape *ShapeLineas;
+    QLabel *LabelACopiar, *ImgFlecha, *LabelSiguiente, *LabelError;
+    TPBEscrito *PBEscrito;
+};
+
 // The practice rows: the row to copy with the arrow under the place to type, the typed row,
 // the grey next line (hidden unless asked for) and the message row.
-class TFilasPractica : public TPanel {
+class TFilasPractica : public TPanel, public TPiezasFilas {
     Q_OBJECT
   public:
     // `fuente` is the practice font, read whenever the rows are laid out or painted.
     TFilasPractica(QWidget *padre, const TEstadoPractica &estado, const QFont &fuente);
-
-    TShape *ShapeLineas;
-    QLabel *LabelACopiar, *ImgFlecha, *LabelSiguiente, *LabelError;
-    TPBEscrito *PBEscrito;
 
     // Height the rows need, with the next line or without it.
     int AltoNecesario(bool conSiguiente) const;

@@ -3,9 +3,7 @@
 
 #include "guides/manos.h"
 #include "guides/teclado.h"
-#include "history/base_historial.h"
 #include "practice/escrito.h"
-#include "practice/sonido.h"
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
 #include "ui/marco.h"
@@ -34,7 +32,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     if (Ajustes) recordados = Ajustes->Restaurar(Opciones);
 
     CrearControles();
-    CrearMenu();
+    Menu.Crear();
     LabelSiguiente->setVisible(Opciones->VerLineaSiguiente);
     AplicarColorLineas();
 
@@ -51,7 +49,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
         w->setCursor(CursorApuntando());
     Image1->setToolTip(DireccionWeb());
 
-    AlmacenExplica = Curso.NormasGenerales;
+    Ordenes.AlmacenExplica = Curso.NormasGenerales;
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -71,7 +69,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     connect(FTeclado, &TFTeclado::cerrado, this, [this] { mnuTeclado->setChecked(false); });
     connect(fManos, &TfManos::cerrado, this, [this] { mnuManos->setChecked(false); });
     // A save killed halfway may have left its temporary copy beside the progress file.
-    TArchivoProgreso::BorrarTemporalesHuerfanos(ArchivoProgreso.Ruta());
+    TArchivoProgreso::BorrarTemporalesHuerfanos(Ordenes.ArchivoProgreso.Ruta());
 
     // Dragging from the surfaces, resizing from the edges, and the links.
     Arrastre = new TArrastre(this);
@@ -86,7 +84,7 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
     Bordes = new TBordes(this);
     for (QWidget *w : std::initializer_list<QWidget *>{LabelWeb1, LabelCorreo1, Label3, LabelVer2,
                                                        LabelPortable, ImageLogoFondo, Image1})
-        w->installEventFilter(this);
+        w->installEventFilter(&Ordenes);
     setMinimumWidth(AnchoMinimo());
 
     Motor.FijarMedida(TMedidaRecordada(FuenteLineas));
@@ -94,60 +92,15 @@ TForm1::TForm1(QWidget *padre, std::unique_ptr<TAjustes> ajustes)
 
     SonarRecurso(QStringLiteral("ACIERTO"));
     SonarRecurso(QStringLiteral("FALLO"));
-    CrearMenuLecciones();
-    CrearMenuExamenes();
-    CargarLeccion(0);
+    Ordenes.CrearMenuLecciones();
+    Ordenes.CrearMenuExamenes();
+    Ordenes.CargarLeccion(0);
     if (Ajustes) Ajustes->Seguir(Opciones);
 
     // Placed before it is first shown, so the window system puts it there from the start.
-    if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-        const QRect zona = pantalla->geometry();
-        setGeometry(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
-    }
+    if (QScreen *pantalla = QGuiApplication::primaryScreen()) setGeometry(GeometriaEn(*pantalla));
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::CrearMenu() {
-    Menu.Crear();
-    mnuUsuario = Menu.mnuUsuario;
-    mnuLecciones = Menu.mnuLecciones;
-    mnuJuegos = Menu.mnuJuegos;
-    mnuOpciones = Menu.mnuOpciones;
-    mnuCurso = Menu.mnuCurso;
-    mnuExamenes = Menu.mnuExamenes;
-    mnuAyuda = Menu.mnuAyuda;
-    mnuAbrirUsuario = Menu.mnuAbrirUsuario;
-    mnuGuardarComoUsuario = Menu.mnuGuardarComoUsuario;
-    mnuGuardarUsuario = Menu.mnuGuardarUsuario;
-    mnuSalir = Menu.mnuSalir;
-    mnuVerProgreso = Menu.mnuVerProgreso;
-    mnuJuegoAgua = Menu.mnuJuegoAgua;
-    mnuJuegoNavegante = Menu.mnuJuegoNavegante;
-    mnuJuegoEscurridiza = Menu.mnuJuegoEscurridiza;
-    mnuDescargarLeccionesExtra = Menu.mnuDescargarLeccionesExtra;
-    mnuSuTema = Menu.mnuSuTema;
-    mnuTipoLetra = Menu.mnuTipoLetra;
-    mnuConSonido = Menu.mnuConSonido;
-    mnuDiferenciar = Menu.mnuDiferenciar;
-    mnuNoLetrasEspeciales = Menu.mnuNoLetrasEspeciales;
-    mnuManos = Menu.mnuManos;
-    mnuTeclado = Menu.mnuTeclado;
-    mnuTecladoColorines = Menu.mnuTecladoColorines;
-    mnuVerLineaSiguiente = Menu.mnuVerLineaSiguiente;
-    mnuNoRomperPalabras = Menu.mnuNoRomperPalabras;
-    mnuVerOcultarResultados = Menu.mnuVerOcultarResultados;
-    mnuTecladoNormal = Menu.mnuTecladoNormal;
-    mnuTecladoNumerico = Menu.mnuTecladoNumerico;
-    mnuCursoBruto = Menu.mnuCursoBruto;
-    mnuCursoCompleto2 = Menu.mnuCursoCompleto2;
-    mnuSuExamen = Menu.mnuSuExamen;
-    mnuConsejos = Menu.mnuConsejos;
-    mnuConsejosGenerales = Menu.mnuConsejosGenerales;
-    mnuComprobarActualizaciones = Menu.mnuComprobarActualizaciones;
-    mnuVisitarWeb = Menu.mnuVisitarWeb;
-    mnuAcerca = Menu.mnuAcerca;
-    GrupoPacks = Menu.GrupoPacks;
-}
 
 } // namespace velotip

@@ -1,7 +1,5 @@
 #include "app/form1.h"
 
-#include "ui/fuentes.h"
-
 namespace velotip {
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -36,30 +34,17 @@ void TForm1::ColocarPaneles() {
     PanelExplica->setGeometry(izquierda, arriba, std::max(0, w - izquierda), alto);
 }
 
-void TForm1::PanelExplicaResize() {
-    const int b = PanelExplica->BorderWidth;
-    ShapeExplica->setGeometry(b / 2, b / 2, PanelExplica->width() - b, PanelExplica->height() - b);
-    const QRect s(0, 0, ShapeExplica->width(), ShapeExplica->height());
-    // Children of the shape: its right and bottom are the shape's width and height.
-    LabelReloj->move(s.width() - LabelReloj->width() - 20, s.height() - LabelReloj->height() - 10);
-    ImageLogoFondo->move(s.width() - ImageLogoFondo->width() - 20,
-                         s.height() - ImageLogoFondo->height() - LabelReloj->height() - 10);
-    LabelExplica->lower();
-}
-
-int TForm1::AltoPanelLineas() const {
-    return PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
-}
-
-void TForm1::ColocarFilasLineas() {
-    PanelLineas->ColocarFilas();
-}
-
 void TForm1::PanelLineasResize() {
     PanelLineas->ColocarMarco();
     Motor.FijarAnchoMarco(ShapeLineas->width());
-    ColocarFilasLineas();
+    PanelLineas->ColocarFilas();
     Motor.RecolocarSegmentoActual();
+}
+
+void TForm1::AplicarColorLineas() {
+    QPalette p = LabelACopiar->palette();
+    p.setColor(QPalette::WindowText, ColorLineas);
+    LabelACopiar->setPalette(p);
 }
 
 void TForm1::AplicarFuenteLineas(const QFont &fuente) {
@@ -71,9 +56,9 @@ void TForm1::AplicarFuenteLineas(const QFont &fuente) {
     const int fila = QFontMetrics(fuente).height();
     LabelACopiar->resize(LabelACopiar->width(), fila);
     LabelSiguiente->resize(LabelSiguiente->width(), fila);
-    ColocarFilasLineas();
+    PanelLineas->ColocarFilas();
     Motor.AjustarAFuente(PanelLineas->width());
-    const int nuevo = AltoPanelLineas();
+    const int nuevo = PanelLineas->AltoNecesario(Opciones->VerLineaSiguiente);
     const int cambio = nuevo - alturaLineas;
     alturaLineas = nuevo;
     if (cambio != 0) resize(width(), height() + cambio);

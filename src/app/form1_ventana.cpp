@@ -1,18 +1,24 @@
 #include "app/form1.h"
+#include "app/salida.h"
 
 #include "guides/manos.h"
 #include "guides/teclado.h"
 #include "ui/mensajes.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QThread>
+
+#include <utility>
 
 namespace velotip {
 
 // ---- Showing and closing ------------------------------------------------------------------
+
+QRect TForm1::GeometriaEn(const QScreen &pantalla) const {
+    const QRect zona = pantalla.geometry();
+    return QRect(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+}
 
 void TForm1::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
@@ -20,8 +26,7 @@ void TForm1::showEvent(QShowEvent *e) {
     primeraVez = false;
     // FormShow
     if (QScreen *pantalla = screen()) {
-        const QRect zona = pantalla->geometry();
-        const QRect deseada(zona.x() + 20, zona.y() + 5, zona.width() - 40, height());
+        const QRect deseada = GeometriaEn(*pantalla);
         if (geometry() != deseada) setGeometry(deseada);
     }
     AplicarFuenteLineas(FuenteLineas);
@@ -48,8 +53,30 @@ void TForm1::mnuSalirClick() {
     close();
 }
 
+void TForm1::LabelMinimizarClick() {
+    showMinimized();
+}
+
+void TForm1::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // The guide windows go and come back with this one, whoever minimises or restores it: the
+    // window manager is not trusted to take windows of their own along.
+    if (isMinimized()) {
+        for (QWidget *guia : {static_cast<QWidget *>(FTeclado), static_cast<QWidget *>(fManos)})
+            if (guia && guia->isVisible()) {
+                guiasOcultas.append(guia);
+                guia->hide();
+            }
+    } else {
+        const QList<QPointer<QWidget>> ocultas = std::exchange(guiasOcultas, {});
+        for (const QPointer<QWidget> &guia : ocultas)
+            if (guia) guia->show();
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent *e) {
-    if (!PreguntarGuardarAvance()) {
+    if (!Ordenes.PreguntarGuardarAvance()) {
         e->ignore();
         return;
     }
@@ -57,55 +84,13 @@ void TForm1::closeEvent(QCloseEvent *e) {
     // What closes with the program (the guides among them) is not the learner's choice.
     if (Ajustes) Ajustes->Dejar();
     TimerPPM.stop();
-    GuardarIntentoSinTerminar();
+    Ordenes.GuardarIntentoSinTerminar();
     if (SalidaAnimada) AnimacionSalida(int(QRandomGenerator::securelySeeded().bounded(3)));
 }
 
 void TForm1::AnimacionSalida(int cual) {
     setEnabled(false);
-    const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-    auto paso = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(8);
-    };
-    QElapsedTimer reloj;
-    reloj.start();
-    const qint64 limite = 4000; // never keep a closing program on screen for long
-    // The three windows move together, shown or hidden.
-    const std::initializer_list<QWidget *> ventanas = {this, fManos, FTeclado};
-    auto mover = [&](int dx, int dy) {
-        for (QWidget *w : ventanas)
-            w->move(w->x() + dx, w->y() + dy);
-    };
-    auto alguna = [&](auto condicion) {
-        for (QWidget *w : ventanas)
-            if (condicion(w)) return true;
-        return false;
-    };
-    switch (cual) {
-    case 0: // slide down
-        while (alguna([&](QWidget *w) { return w->y() < pantalla.y() + pantalla.height(); }) &&
-               reloj.elapsed() < limite) {
-            mover(0, 10);
-            paso();
-        }
-        break;
-    case 1: // shrink
-        FTeclado->hide();
-        fManos->hide();
-        while (height() > 50 && reloj.elapsed() < limite) {
-            setGeometry(x() + 20, y() + 20, std::max(width() - 40, AnchoMinimo()), height() - 40);
-            paso();
-        }
-        break;
-    default: // slide right
-        while (alguna([&](QWidget *w) { return w->x() < pantalla.x() + pantalla.width(); }) &&
-               reloj.elapsed() < limite) {
-            mover(10, 0);
-            paso();
-        }
-        break;
-    }
+    AnimarSalida(*this, {FTeclado, fManos}, cual, AnchoMinimo());
 }
 
 } // namespace velotip

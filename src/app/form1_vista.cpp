@@ -5,8 +5,6 @@
 #include "practice/escrito.h"
 #include "practice/estadisticas.h"
 #include "practice/sonido.h"
-#include "reports/resultados.h"
-#include "reports/resultados_examen.h"
 
 namespace velotip {
 
@@ -112,31 +110,19 @@ QString TForm1::NombreLeccion() const {
 }
 
 void TForm1::MostrarResultados() {
-    TFResultados &informe = Resultados();
-    informe.FijarNota(notaInforme);
-    informe.FijarComparacion(GuardarIntentoTerminado());
-    informe.exec();
+    Ordenes.MostrarResultados(notaInforme);
 }
 
 void TForm1::MostrarResultadosExamen() {
-    GuardarIntentoTerminado(); // an exam is compared with nothing: its report stands alone
-    TFResultadosExamen &informe = ResultadosExamen();
-    informe.Rellenar(Estado.ExamenOriginal, Estado.ExamenEscrito, LabelPPM->text(),
-                     LabelNErrores->text(), LabelNota->text());
-    informe.exec();
+    Ordenes.MostrarResultadosExamen();
 }
 
 void TForm1::PasarALeccionSiguiente() {
-    if (leccionDebiles) { // made for this learner: the course stays where it was
-        Motor.ReiniciarPractica();
-        return;
-    }
-    if (Estado.NLeccion < LeccionesPorPack) CargarLeccion(Estado.NLeccion);
-    mnuGuardarUsuarioClick(0);
+    Ordenes.PasarALeccionSiguiente();
 }
 
 void TForm1::Pausa() {
-    mnuPausaClick();
+    Ordenes.mnuPausaClick();
 }
 
 } // namespace velotip

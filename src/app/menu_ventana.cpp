@@ -9,8 +9,12 @@
 
 namespace velotip {
 
+TMenuVentana::TMenuVentana(TForm1 &ventana) : v(ventana), m(ventana) {}
+
+template <class Receptor>
 QAction *TMenuVentana::Opcion(QMenu *menu, const char *nombre, const QString &texto,
-                              bool TOpcionesPractica::*opcion, void (TForm1::*manejador)()) {
+                              bool TOpcionesPractica::*opcion, Receptor *receptor,
+                              void (Receptor::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
     a->setCheckable(true);
@@ -19,150 +23,152 @@ QAction *TMenuVentana::Opcion(QMenu *menu, const char *nombre, const QString &te
     // changed without the menu (a guide closed by its own box) is written too.
     connect(a, &QAction::toggled, this,
             [this, opcion](bool marcada) { v.Opciones.Fijar(opcion, marcada); });
-    if (manejador) connect(a, &QAction::triggered, &v, manejador);
+    if (receptor) connect(a, &QAction::triggered, receptor, manejador);
     return a;
 }
 
+template <class Receptor>
 QAction *TMenuVentana::Orden(QMenu *menu, const char *nombre, const QString &texto,
-                             void (TForm1::*manejador)()) {
+                             Receptor &receptor, void (Receptor::*manejador)()) {
     QAction *a = menu->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
-    if (manejador)
-        connect(a, &QAction::triggered, &v, manejador);
-    else
-        a->setEnabled(false); // the window behind this command is not part of this build yet
+    connect(a, &QAction::triggered, &receptor, manejador);
     return a;
 }
 
 void TMenuVentana::Crear() {
+    TOrdenes &o = v.Ordenes;
     auto submenu = [&](const char *nombre, const QString &titulo) {
-        QMenu *m = MainMenu1.addMenu(titulo);
-        m->setObjectName(QLatin1String(nombre));
-        return m;
+        QMenu *menu = MainMenu1.addMenu(titulo);
+        menu->setObjectName(QLatin1String(nombre));
+        return menu;
     };
-    mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
-    mnuAbrirUsuario =
-        Orden(mnuUsuario, "mnuAbrirUsuario", QStringLiteral("&Abrir usuario existente..."),
-              &TForm1::mnuAbrirUsuarioClick);
-    mnuAbrirUsuario->setData(0);
-    mnuGuardarComoUsuario = mnuUsuario->addAction(QStringLiteral("Guardar avance como usuario..."));
-    mnuGuardarComoUsuario->setObjectName(QStringLiteral("mnuGuardarComoUsuario"));
-    mnuGuardarComoUsuario->setData(1);
-    mnuGuardarUsuario = mnuUsuario->addAction(QStringLiteral("&Guardar avance"));
-    mnuGuardarUsuario->setObjectName(QStringLiteral("mnuGuardarUsuario"));
-    mnuGuardarUsuario->setData(0);
-    for (QAction *a : {mnuGuardarComoUsuario, mnuGuardarUsuario})
-        connect(a, &QAction::triggered, this,
-                [this, a] { v.mnuGuardarUsuarioClick(a->data().toInt()); });
-    mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
-    mnuSalir = Orden(mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), &TForm1::mnuSalirClick);
-    // The learner's record comes after the items every learner knows, where it moves none.
-    mnuUsuario->addSeparator()->setObjectName(QStringLiteral("NProgreso"));
-    mnuVerProgreso = Orden(mnuUsuario, "mnuVerProgreso", QStringLiteral("Ver progreso..."),
-                           &TForm1::mnuVerProgresoClick);
-
-    mnuLecciones = submenu("mnuLecciones", QStringLiteral("&Lecciones"));
-
-    mnuJuegos = submenu("mnuJuegos", QStringLiteral("&Juegos"));
-    mnuJuegoAgua = Orden(mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."),
-                         &TForm1::mnuJuegoAguaClick);
-    mnuJuegoNavegante =
-        Orden(mnuJuegos, "mnuJuegoNavegante", QStringLiteral("Juego de la letra na&vegante..."),
-              &TForm1::mnuJuegoNaveganteClick);
-    mnuJuegoEscurridiza =
-        Orden(mnuJuegos, "mnuJuegoEscurridiza", QStringLiteral("Juego de la letra escurridi&za..."),
-              &TForm1::mnuJuegoEscurridizaClick);
-
-    mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
-    mnuDescargarLeccionesExtra = Orden(mnuOpciones, "mnuDescargarLeccionesExtra",
-                                       QStringLiteral("Descargar Lecciones Extras..."),
-                                       &TForm1::mnuDescargarLeccionesExtraClick);
-    mnuSuTema =
-        mnuOpciones->addAction(QStringLiteral("&Abrir archivo txt con su propia Lección..."));
-    mnuSuTema->setObjectName(QStringLiteral("mnuSuTema"));
-    mnuSuTema->setData(2);
-    connect(mnuSuTema, &QAction::triggered, this, [this] { v.mnuCargarLeccionClick(mnuSuTema); });
-    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
-    mnuTipoLetra = Orden(mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."),
-                         &TForm1::mnuTipoLetraClick);
-    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N1"));
-    mnuConSonido = Opcion(mnuOpciones, "mnuConSonido", QStringLiteral("Con s&onidos de teclas"),
-                          &TOpcionesPractica::Sonido);
-    mnuDiferenciar = Opcion(mnuOpciones, "mnuDiferenciar",
-                            QStringLiteral("&Diferenciar Mayúsculas de minúsculas"),
-                            &TOpcionesPractica::Diferenciar);
-    mnuNoLetrasEspeciales =
-        Opcion(mnuOpciones, "mnuNoLetrasEspeciales",
-               QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"),
-               &TOpcionesPractica::NoLetrasEspeciales);
-    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
-    mnuManos = Opcion(mnuOpciones, "mnuManos", QStringLiteral("Ver manos"),
-                      &TOpcionesPractica::VerManos, &TForm1::mnuManosClick);
-    mnuTeclado = Opcion(mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"),
-                        &TOpcionesPractica::VerTeclado, &TForm1::mnuTecladoClick);
-    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
-    mnuTecladoColorines = Opcion(mnuOpciones, "mnuTecladoColorines",
-                                 QStringLiteral("Diferenciar teclas de cada dedo con colores"),
-                                 &TOpcionesPractica::Colorines);
-    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N6"));
-    mnuVerLineaSiguiente =
-        Opcion(mnuOpciones, "mnuVerLineaSiguiente", QStringLiteral("Ver línea siguiente"),
-               &TOpcionesPractica::VerLineaSiguiente, &TForm1::mnuVerLineaSiguienteClick);
-    mnuNoRomperPalabras =
-        Opcion(mnuOpciones, "mnuNoRomperPalabras", QStringLiteral("No romper palabras"),
-               &TOpcionesPractica::NoRomperPalabras, &TForm1::mnuNoRomperPalabrasClick);
-    mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N9"));
-    mnuVerOcultarResultados =
-        Orden(mnuOpciones, "mnuVerOcultarResultados", QStringLiteral("Ver/Ocultar resultados"),
-              &TForm1::mnuVerOcultarResultadosClick);
-
-    mnuCurso = submenu("mnuCurso", QStringLiteral("&Pack de lecciones"));
-    GrupoPacks = new QActionGroup(this);
-    GrupoPacks->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    auto pack = [&](const char *nombre, const QString &texto) {
-        QAction *a = mnuCurso->addAction(texto);
+    // An item that opens a text file of the learner's, text files offered first.
+    auto archivoPropio = [&](QMenu *menu, const char *nombre, const QString &texto) {
+        QAction *a = menu->addAction(texto);
         a->setObjectName(QLatin1String(nombre));
-        a->setCheckable(true);
-        GrupoPacks->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { v.mnuTecladoNumericoClick(a); });
+        a->setData(2);
+        connect(a, &QAction::triggered, &o, [this, a] { v.Ordenes.mnuCargarLeccionClick(a); });
         return a;
     };
-    mnuTecladoNormal =
+    m.mnuUsuario = submenu("mnuUsuario", QStringLiteral("&Usuarios"));
+    m.mnuAbrirUsuario =
+        Orden(m.mnuUsuario, "mnuAbrirUsuario", QStringLiteral("&Abrir usuario existente..."), o,
+              &TOrdenes::mnuAbrirUsuarioClick);
+    m.mnuAbrirUsuario->setData(0);
+    m.mnuGuardarComoUsuario =
+        m.mnuUsuario->addAction(QStringLiteral("Guardar avance como usuario..."));
+    m.mnuGuardarComoUsuario->setObjectName(QStringLiteral("mnuGuardarComoUsuario"));
+    m.mnuGuardarComoUsuario->setData(1);
+    m.mnuGuardarUsuario = m.mnuUsuario->addAction(QStringLiteral("&Guardar avance"));
+    m.mnuGuardarUsuario->setObjectName(QStringLiteral("mnuGuardarUsuario"));
+    m.mnuGuardarUsuario->setData(0);
+    for (QAction *a : {m.mnuGuardarComoUsuario, m.mnuGuardarUsuario})
+        connect(a, &QAction::triggered, &o,
+                [this, a] { v.Ordenes.mnuGuardarUsuarioClick(a->data().toInt()); });
+    m.mnuUsuario->addSeparator()->setObjectName(QStringLiteral("N3"));
+    m.mnuSalir =
+        Orden(m.mnuUsuario, "mnuSalir", QStringLiteral("&Salir"), v, &TForm1::mnuSalirClick);
+    // The learner's record comes after the items every learner knows, where it moves none.
+    m.mnuUsuario->addSeparator()->setObjectName(QStringLiteral("NProgreso"));
+    m.mnuVerProgreso = Orden(m.mnuUsuario, "mnuVerProgreso", QStringLiteral("Ver progreso..."), o,
+                             &TOrdenes::mnuVerProgresoClick);
+
+    m.mnuLecciones = submenu("mnuLecciones", QStringLiteral("&Lecciones"));
+
+    m.mnuJuegos = submenu("mnuJuegos", QStringLiteral("&Juegos"));
+    m.mnuJuegoAgua = Orden(m.mnuJuegos, "mnuJuegoAgua", QStringLiteral("&Lluvia de letras..."), o,
+                           &TOrdenes::mnuJuegoAguaClick);
+    m.mnuJuegoNavegante =
+        Orden(m.mnuJuegos, "mnuJuegoNavegante", QStringLiteral("Juego de la letra na&vegante..."),
+              o, &TOrdenes::mnuJuegoNaveganteClick);
+    m.mnuJuegoEscurridiza = Orden(m.mnuJuegos, "mnuJuegoEscurridiza",
+                                  QStringLiteral("Juego de la letra escurridi&za..."), o,
+                                  &TOrdenes::mnuJuegoEscurridizaClick);
+
+    m.mnuOpciones = submenu("mnuOpciones", QStringLiteral("&Opciones"));
+    m.mnuDescargarLeccionesExtra = Orden(m.mnuOpciones, "mnuDescargarLeccionesExtra",
+                                         QStringLiteral("Descargar Lecciones Extras..."), o,
+                                         &TOrdenes::mnuDescargarLeccionesExtraClick);
+    m.mnuSuTema = archivoPropio(m.mnuOpciones, "mnuSuTema",
+                                QStringLiteral("&Abrir archivo txt con su propia Lección..."));
+    m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N7"));
+    m.mnuTipoLetra = Orden(m.mnuOpciones, "mnuTipoLetra", QStringLiteral("Tipo de &letra..."), o,
+                           &TOrdenes::mnuTipoLetraClick);
+    m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N1"));
+    m.mnuConSonido = Opcion(m.mnuOpciones, "mnuConSonido", QStringLiteral("Con s&onidos de teclas"),
+                            &TOpcionesPractica::Sonido);
+    m.mnuDiferenciar = Opcion(m.mnuOpciones, "mnuDiferenciar",
+                              QStringLiteral("&Diferenciar Mayúsculas de minúsculas"),
+                              &TOpcionesPractica::Diferenciar);
+    m.mnuNoLetrasEspeciales =
+        Opcion(m.mnuOpciones, "mnuNoLetrasEspeciales",
+               QStringLiteral("No chequear la letra \" ñ \" ni las vocales acentuadas"),
+               &TOpcionesPractica::NoLetrasEspeciales);
+    m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N4"));
+    m.mnuManos = Opcion(m.mnuOpciones, "mnuManos", QStringLiteral("Ver manos"),
+                        &TOpcionesPractica::VerManos, &v, &TForm1::mnuManosClick);
+    m.mnuTeclado = Opcion(m.mnuOpciones, "mnuTeclado", QStringLiteral("Ver teclado"),
+                          &TOpcionesPractica::VerTeclado, &v, &TForm1::mnuTecladoClick);
+    m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N5"));
+    m.mnuTecladoColorines = Opcion(m.mnuOpciones, "mnuTecladoColorines",
+                                   QStringLiteral("Diferenciar teclas de cada dedo con colores"),
+                                   &TOpcionesPractica::Colorines);
+    m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N6"));
+    m.mnuVerLineaSiguiente =
+        Opcion(m.mnuOpciones, "mnuVerLineaSiguiente", QStringLiteral("Ver línea siguiente"),
+               &TOpcionesPractica::VerLineaSiguiente, &o, &TOrdenes::mnuVerLineaSiguienteClick);
+    m.mnuNoRomperPalabras =
+        Opcion(m.mnuOpciones, "mnuNoRomperPalabras", QStringLiteral("No romper palabras"),
+               &TOpcionesPractica::NoRomperPalabras, &o, &TOrdenes::mnuNoRomperPalabrasClick);
+    m.mnuOpciones->addSeparator()->setObjectName(QStringLiteral("N9"));
+    m.mnuVerOcultarResultados =
+        Orden(m.mnuOpciones, "mnuVerOcultarResultados", QStringLiteral("Ver/Ocultar resultados"), o,
+              &TOrdenes::mnuVerOcultarResultadosClick);
+
+    m.mnuCurso = submenu("mnuCurso", QStringLiteral("&Pack de lecciones"));
+    m.GrupoPacks = new QActionGroup(this);
+    m.GrupoPacks->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    auto pack = [&](const char *nombre, const QString &texto) {
+        QAction *a = m.mnuCurso->addAction(texto);
+        a->setObjectName(QLatin1String(nombre));
+        a->setCheckable(true);
+        m.GrupoPacks->addAction(a);
+        connect(a, &QAction::triggered, &o, [this, a] { v.Ordenes.mnuTecladoNumericoClick(a); });
+        return a;
+    };
+    m.mnuTecladoNormal =
         pack("mnuTecladoNormal", QStringLiteral("Lecciones del curso para el teclado normal"));
-    mnuTecladoNumerico =
+    m.mnuTecladoNumerico =
         pack("mnuTecladoNumerico", QStringLiteral("Lecciones del curso para el teclado numérico"));
-    mnuCursoBruto = pack("mnuCursoBruto",
-                         QStringLiteral("Lecciones del curso para el teclado normal (2º método)"));
-    mnuCursoCompleto2 =
+    m.mnuCursoBruto = pack(
+        "mnuCursoBruto", QStringLiteral("Lecciones del curso para el teclado normal (2º método)"));
+    m.mnuCursoCompleto2 =
         pack("mnuCursoCompleto2",
              QStringLiteral("Lecciones del curso para el teclado normal (3º método)"));
-    mnuTecladoNormal->setChecked(true);
+    m.mnuTecladoNormal->setChecked(true);
 
-    mnuExamenes = submenu("mnuExamenes", QStringLiteral("Exámenes"));
-    mnuSuExamen =
-        mnuExamenes->addAction(QStringLiteral("&Abrir archivo txt con su propio examen..."));
-    mnuSuExamen->setObjectName(QStringLiteral("mnuSuExamen"));
-    mnuSuExamen->setData(2);
-    connect(mnuSuExamen, &QAction::triggered, this,
-            [this] { v.mnuCargarLeccionClick(mnuSuExamen); });
-    mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
+    m.mnuExamenes = submenu("mnuExamenes", QStringLiteral("Exámenes"));
+    m.mnuSuExamen = archivoPropio(m.mnuExamenes, "mnuSuExamen",
+                                  QStringLiteral("&Abrir archivo txt con su propio examen..."));
+    m.mnuExamenes->addSeparator()->setObjectName(QStringLiteral("N2"));
 
-    mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
-    mnuConsejos = Orden(mnuAyuda, "mnuConsejos", QStringLiteral("Consejos posturales..."),
-                        &TForm1::mnuConsejosClick);
-    mnuConsejosGenerales =
-        Orden(mnuAyuda, "mnuConsejosGenerales", QStringLiteral("Consejos/Explicaciones"),
-              &TForm1::mnuConsejosGeneralesClick);
-    mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N8"));
-    mnuComprobarActualizaciones = Orden(mnuAyuda, "mnuComprobarActualizaciones",
-                                        QStringLiteral("Comprobar actualizaci&ones..."),
-                                        &TForm1::mnuComprobarActualizacionesClick);
-    mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
-    mnuVisitarWeb =
-        Orden(mnuAyuda, "mnuVisitarWeb", QStringLiteral("Visitar Web oficial  de Velotip"),
-              &TForm1::LabelWeb1Click);
-    mnuAcerca = Orden(mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."),
-                      &TForm1::mnuAcercaClick);
+    m.mnuAyuda = submenu("mnuAyuda", QStringLiteral("&Ayuda"));
+    m.mnuConsejos = Orden(m.mnuAyuda, "mnuConsejos", QStringLiteral("Consejos posturales..."), o,
+                          &TOrdenes::mnuConsejosClick);
+    m.mnuConsejosGenerales =
+        Orden(m.mnuAyuda, "mnuConsejosGenerales", QStringLiteral("Consejos/Explicaciones"), o,
+              &TOrdenes::mnuConsejosGeneralesClick);
+    m.mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N8"));
+    m.mnuComprobarActualizaciones = Orden(m.mnuAyuda, "mnuComprobarActualizaciones",
+                                          QStringLiteral("Comprobar actualizaci&ones..."), o,
+                                          &TOrdenes::mnuComprobarActualizacionesClick);
+    m.mnuAyuda->addSeparator()->setObjectName(QStringLiteral("N10"));
+    m.mnuVisitarWeb =
+        Orden(m.mnuAyuda, "mnuVisitarWeb", QStringLiteral("Visitar Web oficial  de Velotip"), o,
+              &TOrdenes::LabelWeb1Click);
+    m.mnuAcerca = Orden(m.mnuAyuda, "mnuAcerca", QStringLiteral("Acerca de Velotip..."), o,
+                        &TOrdenes::mnuAcercaClick);
 }
 // ---- Pop-up submenus ----------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 #include "app/panel_resultados.h"
-#include "app/form1_piezas.h"
+#include "app/piezas.h"
 
 #include "ui/colores.h"
 #include "ui/fuentes.h"

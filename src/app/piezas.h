@@ -1,6 +1,6 @@
 #pragma once
 
-// Small factories the main window builds its controls with.
+// Small factories the main window and its pieces build their controls with.
 
 #include "ui/dibujos.h"
 #include "ui/etiqueta_texto.h"

@@ -1,7 +1,10 @@
 #include "app/form1.h"
+#include "app/ordenes.h"
 
 #include "history/base_historial.h"
 #include "history/ventana_progreso.h"
+#include "reports/resultados.h"
+#include "reports/resultados_examen.h"
 #include "ui/mensajes.h"
 
 #include <QFileInfo>
@@ -10,7 +13,7 @@ namespace velotip {
 
 // ---- The learner's record -------------------------------------------------------------------
 
-TBaseHistorial &TForm1::Historial() {
+TBaseHistorial &TOrdenes::Historial() {
     if (!historial) {
         const QString carpeta = CarpetaHistorial.isEmpty()
                                     ? QFileInfo(ArchivoProgreso.Ruta()).absolutePath()
@@ -21,47 +24,47 @@ TBaseHistorial &TForm1::Historial() {
     return *historial;
 }
 
-TTextoPracticado TForm1::TextoEnPractica() const {
+TTextoPracticado TOrdenes::TextoEnPractica() const {
     TTextoPracticado texto;
     if (leccionDebiles) {
         texto.Tipo = TTipoTexto::Archivo;
         texto.Nombre = NombreLeccionDebiles();
-    } else if (Estado.NLeccion > 0) {
+    } else if (v.Estado.NLeccion > 0) {
         texto.Tipo = TTipoTexto::Leccion;
         texto.Pack = PackElegido();
-        texto.Numero = Estado.NLeccion;
-        texto.Nombre = LabelArchivo->text();
-    } else if (Estado.Examen) {
+        texto.Numero = v.Estado.NLeccion;
+        texto.Nombre = v.LabelArchivo->text();
+    } else if (v.Estado.Examen) {
         texto.Tipo = TTipoTexto::Examen;
         texto.Numero = examenEnPractica;
-        texto.Nombre = archivoEnPractica.isEmpty() ? LabelArchivo->text() : archivoEnPractica;
+        texto.Nombre = archivoEnPractica.isEmpty() ? v.LabelArchivo->text() : archivoEnPractica;
     } else {
         texto.Tipo = TTipoTexto::Archivo;
-        texto.Nombre = archivoEnPractica.isEmpty() ? LabelArchivo->text() : archivoEnPractica;
+        texto.Nombre = archivoEnPractica.isEmpty() ? v.LabelArchivo->text() : archivoEnPractica;
     }
     return texto;
 }
 
-TIntento TForm1::CerrarIntento(bool terminado) {
-    TIntento intento = Registro.Cerrar(Estado, terminado);
+TIntento TOrdenes::CerrarIntento(bool terminado) {
+    TIntento intento = Registro.Cerrar(v.Estado, terminado);
     // Begun without a user and saved as one since: the whole attempt is the user's.
-    if (intento.Usuario.isEmpty()) intento.Usuario = Estado.NombreUsuario;
+    if (intento.Usuario.isEmpty()) intento.Usuario = v.Estado.NombreUsuario;
     return intento;
 }
 
-void TForm1::TeclaJuzgada(QChar esperado, QChar tecleado, bool correcta) {
-    if (!Registro.Activo()) Registro.Empezar(TextoEnPractica(), Estado.NombreUsuario);
+void TOrdenes::TeclaJuzgada(QChar esperado, QChar tecleado, bool correcta) {
+    if (!Registro.Activo()) Registro.Empezar(TextoEnPractica(), v.Estado.NombreUsuario);
     Registro.Tecla(esperado, tecleado, correcta);
 }
 
-void TForm1::AntesDeReiniciar() {
+void TOrdenes::AntesDeReiniciar() {
     GuardarIntentoSinTerminar();
     archivoEnPractica.clear();
     examenEnPractica = 0;
     leccionDebiles = false;
 }
 
-QString TForm1::GuardarIntentoTerminado() {
+QString TOrdenes::GuardarIntentoTerminado() {
     if (!Registro.Activo()) return QString();
     const TIntento intento = CerrarIntento(true);
     TBaseHistorial &base = Historial();
@@ -71,24 +74,39 @@ QString TForm1::GuardarIntentoTerminado() {
     return TextoComparacionPPM(intento.PPM, previo);
 }
 
-void TForm1::GuardarIntentoSinTerminar() {
+void TOrdenes::GuardarIntentoSinTerminar() {
     if (Registro.Conservar(false)) Historial().Guardar(CerrarIntento(false), Registro);
     Registro.Descartar();
 }
 
-void TForm1::GuardarPartida(const QString &juego, qint32 puntos, qint32 aciertos, qint32 errores,
-                            qint32 segundos) {
+void TOrdenes::GuardarPartida(const QString &juego, qint32 puntos, qint32 aciertos, qint32 errores,
+                              qint32 segundos) {
     TRegistroIntento partida;
-    partida.Empezar({TTipoTexto::Juego, 0, 0, juego}, Estado.NombreUsuario,
+    partida.Empezar({TTipoTexto::Juego, 0, 0, juego}, v.Estado.NombreUsuario,
                     QDateTime::currentDateTime().addSecs(-segundos));
     Historial().Guardar(partida.CerrarJuego(puntos, aciertos, errores, segundos), partida);
 }
 
-void TForm1::mnuVerProgresoClick() {
+void TOrdenes::MostrarResultados(int nota) {
+    TFResultados &informe = Resultados();
+    informe.FijarNota(nota);
+    informe.FijarComparacion(GuardarIntentoTerminado());
+    informe.exec();
+}
+
+void TOrdenes::MostrarResultadosExamen() {
+    GuardarIntentoTerminado(); // an exam is compared with nothing: its report stands alone
+    TFResultadosExamen &informe = ResultadosExamen();
+    informe.Rellenar(v.Estado.ExamenOriginal, v.Estado.ExamenEscrito, v.LabelPPM->text(),
+                     v.LabelNErrores->text(), v.LabelNota->text());
+    informe.exec();
+}
+
+void TOrdenes::mnuVerProgresoClick() {
     EjecutarModal([this] {
         std::optional<TTextoPracticado> actual;
-        if (Estado.PosEnLinea != 0) actual = TextoEnPractica();
-        TFProgreso ventana(Historial(), Estado.NombreUsuario, actual, this);
+        if (v.Estado.PosEnLinea != 0) actual = TextoEnPractica();
+        TFProgreso ventana(Historial(), v.Estado.NombreUsuario, actual, &v);
         ventana.exec();
     });
 }

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/ordenes.h"
 
 #include "history/base_historial.h"
 #include "ui/mensajes.h"
@@ -9,21 +10,21 @@ namespace velotip {
 
 // ---- Users and progress ------------------------------------------------------------------
 
-void TForm1::mnuGuardarUsuarioClick(int tag) {
-    if (Estado.NLeccion <= 0) {
+void TOrdenes::mnuGuardarUsuarioClick(int tag) {
+    if (v.Estado.NLeccion <= 0) {
         MostrarMensaje(QStringLiteral("Solo se puede guardar el avance de las lecciones del curso"),
                        tmAviso);
         return;
     }
-    TimerPPM.stop(); // until the next keystroke
+    v.TimerPPM.stop(); // until the next keystroke
     Registro.CortarTiempo();
-    if (tag == 1 || Estado.NombreUsuario.isEmpty()) {
+    if (tag == 1 || v.Estado.NombreUsuario.isEmpty()) {
         TFUsuarios &dialogo = Usuarios();
         dialogo.Modo = modoGuardar;
         if (dialogo.exec() != QDialog::Accepted) return;
-        Estado.NombreUsuario = dialogo.Nombre();
+        v.Estado.NombreUsuario = dialogo.Nombre();
     }
-    TDatosUsuario datos = DatosDeAvance(Estado);
+    TDatosUsuario datos = DatosDeAvance(v.Estado);
     if (leccionDebiles) {
         // The place and counts belong to a text of its own: the course's lesson is kept, to be
         // taken up from its start.
@@ -31,30 +32,30 @@ void TForm1::mnuGuardarUsuarioClick(int tag) {
         datos.NAciertos = datos.NErrores = datos.NSegundos = 0;
     }
     if (!GuardarDatosUsuario(datos)) return;
-    Estado.Guardado = true;
+    v.Estado.Guardado = true;
     // What was practised without a user in this run is now this user's.
-    if (historial) historial->MoverAnonimos(Estado.NombreUsuario);
-    MostrarMensaje(QStringLiteral("Se han guardado los datos de: ") + Estado.NombreUsuario,
+    if (historial) historial->MoverAnonimos(v.Estado.NombreUsuario);
+    MostrarMensaje(QStringLiteral("Se han guardado los datos de: ") + v.Estado.NombreUsuario,
                    tmInformacion);
 }
 
-bool TForm1::GuardarDatosUsuario(const TDatosUsuario &datos) {
+bool TOrdenes::GuardarDatosUsuario(const TDatosUsuario &datos) {
     QString error;
     if (!ArchivoProgreso.Escribir(datos, &error)) {
         MostrarMensaje(error, tmError);
         return false;
     }
-    LabelUsuario->setText(QStringLiteral("Usuario: ") + datos.Nombre);
+    v.LabelUsuario->setText(QStringLiteral("Usuario: ") + datos.Nombre);
     return true;
 }
 
-TDatosUsuario TForm1::LeerDatosUsuario(const QString &nombre) {
+TDatosUsuario TOrdenes::LeerDatosUsuario(const QString &nombre) {
     const TDatosUsuario datos = ArchivoProgreso.Leer(nombre);
-    LabelUsuario->setText(QStringLiteral("Usuario: ") + nombre);
+    v.LabelUsuario->setText(QStringLiteral("Usuario: ") + nombre);
     return datos;
 }
 
-void TForm1::mnuAbrirUsuarioClick() {
+void TOrdenes::mnuAbrirUsuarioClick() {
     if (!PreguntarGuardarAvance()) return;
     TFUsuarios &dialogo = Usuarios();
     dialogo.Modo = modoAbrir;
@@ -73,31 +74,30 @@ void TForm1::mnuAbrirUsuarioClick() {
     RestaurarDatosUsuario(LeerDatosUsuario(nombre));
 }
 
-bool TForm1::RestaurarDatosUsuario(const TDatosUsuario &datos) {
+bool TOrdenes::RestaurarDatosUsuario(const TDatosUsuario &datos) {
     if (!AvanceValido(datos)) return false;
-    QAction *pack = mnuCurso->actions().at(datos.NCurso);
-    pack->setChecked(true);
+    v.mnuCurso->actions().at(datos.NCurso)->setChecked(true);
     SeleccionarPack(datos.NCurso);
-    mnuLeccionClick(mnuLecciones->actions().at(datos.NLeccion - 1));
-    RestaurarContadores(datos, Estado);
+    CargarLeccion(datos.NLeccion - 1);
+    RestaurarContadores(datos, v.Estado);
     // A place that is not in the lesson (as saved after a finished text) restarts the lesson
     // at its first line, keeping the counts.
-    Motor.RestaurarPosicion(datos.NLinea, datos.PosEnLinea);
-    Estado.Guardado = true;
-    MostrarEstadisticas();
+    v.Motor.RestaurarPosicion(datos.NLinea, datos.PosEnLinea);
+    v.Estado.Guardado = true;
+    v.MostrarEstadisticas();
     return true;
 }
 
-bool TForm1::PreguntarGuardarAvance() {
-    const bool corria = TimerPPM.isActive();
-    TimerPPM.stop();
-    if (!Estado.Guardado && Estado.NLeccion != 0 && !Estado.NombreUsuario.isEmpty()) {
+bool TOrdenes::PreguntarGuardarAvance() {
+    const bool corria = v.TimerPPM.isActive();
+    v.TimerPPM.stop();
+    if (!v.Estado.Guardado && v.Estado.NLeccion != 0 && !v.Estado.NombreUsuario.isEmpty()) {
         switch (PreguntarSiNoCancelar(
             QStringLiteral("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"))) {
         case respSi:
-            mnuGuardarUsuarioClick(mnuGuardarUsuario->data().toInt());
+            mnuGuardarUsuarioClick(v.mnuGuardarUsuario->data().toInt());
             // A save that failed leaves the work unsaved: do not go on and lose it.
-            if (!Estado.Guardado) return false;
+            if (!v.Estado.Guardado) return false;
             break;
         case respNo:
             break;
@@ -105,7 +105,7 @@ bool TForm1::PreguntarGuardarAvance() {
             return false;
         }
     }
-    if (corria) TimerPPM.start();
+    if (corria) v.TimerPPM.start();
     return true;
 }
 
