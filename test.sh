@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are built too, so that they keep compiling as the code moves.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOTIP_BENCH=ON >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 cd build
