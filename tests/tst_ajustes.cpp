@@ -206,6 +206,10 @@ void TstAjustes::valoresInservibles_data() {
     QTest::newRow("color-con-nombre") << QByteArray("ColorLineas=azul");
     QTest::newRow("color-corto") << QByteArray("ColorLineas=#12345");
     QTest::newRow("color-número") << QByteArray("ColorLineas=255");
+    QTest::newRow("color-largo") << QByteArray("ColorLineas=#1234567");
+    QTest::newRow("color-letra-no-hexadecimal") << QByteArray("ColorLineas=#12G456");
+    QTest::newRow("color-cifra-ancha") << QByteArray("ColorLineas=#12345\xef\xbc\x96");
+    QTest::newRow("color-sin-almohadilla") << QByteArray("ColorLineas=0123456");
 }
 
 // A value that cannot be used gives that option's default; the good values beside it stay.

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QDir>
 #include <QFontDatabase>
-#include <QRegularExpression>
 
 namespace velotip {
 
@@ -47,10 +46,16 @@ std::optional<bool> Logico(const QVariant &v) {
 }
 
 std::optional<QColor> Color(const QVariant &v) {
-    static const QRegularExpression forma(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (v.typeId() != QMetaType::QString) return std::nullopt;
+    // "#" and six hexadecimal digits, checked by hand: a regular expression would bring its
+    // engine into memory at start-up for this one test.
     const QString t = v.toString().trimmed();
-    if (!forma.match(t).hasMatch()) return std::nullopt;
+    if (t.size() != 7 || t[0] != u'#') return std::nullopt;
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return std::nullopt;
+    }
     return QColor(t);
 }
 

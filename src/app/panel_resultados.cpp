@@ -117,7 +117,9 @@ void TPanelResultados::Mostrar(const TTextosEstadisticas &t) {
         QStringLiteral("%1 %").arg(t.AnchoLinea * 100 / anchoBarra));
     if (t.HayLinea) {
         imgCara->setVisible(true);
-        imgCara->setPixmap(Cara(t.Cara));
+        // A face set again would be painted again: only a change is passed on.
+        if (imgCara->pixmap().cacheKey() != Cara(t.Cara).cacheKey())
+            imgCara->setPixmap(Cara(t.Cara));
         imgCara->setAccessibleDescription(t.Cara == TCara::Triste   ? QStringLiteral("Nota baja")
                                           : t.Cara == TCara::Normal ? QStringLiteral("Nota regular")
                                                                     : QStringLiteral("Nota buena"));
