@@ -136,6 +136,8 @@ class TestGuias : public QObject {
     void enterEsUnaSolaTecla();
     void rotulos_data();
     void rotulos();
+    void rotuloComoUnaEtiqueta_data();
+    void rotuloComoUnaEtiqueta();
     void modoNumerico();
     void soloSePintaLoQueCambia_data();
     void soloSePintaLoQueCambia();
@@ -379,6 +381,60 @@ void TestGuias::rotulos() {
     const int i = IndiceTecla(tecla.toLatin1().constData());
     QVERIFY(i >= 0);
     QCOMPARE(t.RotuloTecla(i), rotulo);
+}
+
+// A key writes its caption exactly as a label lying over the bare shape would: one line or two,
+// wrapped or not, "&", in the key's own colour and lit.
+void TestGuias::rotuloComoUnaEtiqueta_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<bool>("iluminada");
+    for (int i = 0; i < NumTeclas; ++i)
+        for (bool iluminada : {false, true})
+            QTest::addRow("%s%s", Teclas()[i].Nombre, iluminada ? ", iluminada" : "")
+                << i << iluminada;
+}
+
+void TestGuias::rotuloComoUnaEtiqueta() {
+    QFETCH(int, indice);
+    QFETCH(bool, iluminada);
+    const TDatosTecla &d = Teclas()[indice];
+    const QColor color = iluminada ? ColorResaltado : ColorDedo(d.dedo);
+    const QFont fuente = Fuente(QStringLiteral("Arial"), d.Pixeles, d.Negrita);
+    const int ancho = d.forma == Figura::Cuadrado ? 25 : d.Ancho - 4;
+    const auto lienzo = [&d] {
+        auto *fondo = new QWidget;
+        fondo->resize(d.Ancho, d.Alto);
+        fondo->setAutoFillBackground(true);
+        QPalette p = fondo->palette();
+        p.setColor(QPalette::Window, ColorVentana);
+        fondo->setPalette(p);
+        return std::unique_ptr<QWidget>(fondo);
+    };
+    const auto imagen = [](QWidget &w) {
+        return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    const std::unique_ptr<QWidget> modelo = lienzo();
+    auto *forma = new TFigura(modelo.get(), d.forma);
+    forma->setGeometry(0, 0, d.Ancho, d.Alto);
+    forma->PonerBrush(color);
+    auto *etiqueta = new QLabel(TextoRotulo(d.Rotulo), modelo.get());
+    etiqueta->setGeometry(4, 0, ancho, d.Alto);
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    etiqueta->setTextFormat(Qt::PlainText);
+    etiqueta->setFont(fuente);
+    etiqueta->setWordWrap(d.Pixeles == 11);
+    QPalette negro = etiqueta->palette();
+    negro.setColor(QPalette::WindowText, Qt::black);
+    etiqueta->setPalette(negro);
+
+    const std::unique_ptr<QWidget> propio = lienzo();
+    auto *conRotulo = new TFigura(propio.get(), d.forma);
+    conRotulo->setGeometry(0, 0, d.Ancho, d.Alto);
+    conRotulo->PonerBrush(color);
+    conRotulo->PonerRotulo(TextoRotulo(d.Rotulo), fuente, QRect(4, 0, ancho, d.Alto),
+                           d.Pixeles == 11);
+    QVERIFY(imagen(*propio) == imagen(*modelo));
 }
 
 void TestGuias::modoNumerico() {

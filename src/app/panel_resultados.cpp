@@ -47,6 +47,15 @@ TPanelResultados::TPanelResultados(QWidget *padre) : TPanel(padre, 10) {
     imgCara->setPixmap(Cara(TCara::Sonrie));
     imgCara->resize(16, 15);
     LabelNLinea = blanca("LabelNLinea");
+    // The figures that change while typing lie on the plain fill of the frame: each paints its
+    // own ground, so a change repaints the label alone and not the panels under it.
+    for (QLabel *l :
+         {LabelPPM, LabelTiempo, LabelNErrores, LabelNAciertos, LabelNota, LabelNLinea}) {
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, ColorRelleno);
+        l->setPalette(p);
+    }
     LabelProgresoTotal = blanca("LabelProgresoTotal");
     LabelProgresoTotal->setText(QStringLiteral("Total:"));
     LabelProgresoLinea = blanca("LabelProgresoLinea");

@@ -1,7 +1,6 @@
 #include "guides/teclado.h"
 
 #include "practice/motor_practica.h"
-#include "ui/etiqueta_texto.h"
 #include "ui/fuentes.h"
 
 #include <QGuiApplication>
@@ -52,21 +51,13 @@ TFTeclado::TFTeclado(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Tecla
     LabelIntrotapar->setGeometry(kParcheIntro);
     LabelIntrotapar->setAutoFillBackground(true);
 
-    // Captions lie over the shapes and let the presses through to them.
-    for (const TDatosTecla &d : Teclas()) {
-        auto *rotulo =
-            new TEtiquetaTexto(TextoRotulo(d.Rotulo), d.Numerico ? PanelTecladoN : PanelTeclado);
+    // Each key writes its own caption: one widget to paint when its colour changes.
+    for (int i = 0; i < NumTeclas; ++i) {
+        const TDatosTecla &d = Teclas()[i];
         const int ancho = d.forma == Figura::Cuadrado ? 25 : d.Ancho - 4;
-        rotulo->setGeometry(d.Izq + 4, d.Arriba, ancho, d.Alto);
-        rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        rotulo->setTextFormat(Qt::PlainText);
-        rotulo->setFont(Fuente(QStringLiteral("Arial"), d.Pixeles, d.Negrita));
-        rotulo->setWordWrap(d.Pixeles == 11);
-        QPalette texto = rotulo->palette();
-        texto.setColor(QPalette::WindowText, Qt::black);
-        rotulo->setPalette(texto);
-        rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Rotulos.append(rotulo);
+        Formas[i]->PonerRotulo(TextoRotulo(d.Rotulo),
+                               Fuente(QStringLiteral("Arial"), d.Pixeles, d.Negrita),
+                               QRect(4, 0, ancho, d.Alto), d.Pixeles == 11);
     }
 
     ColorearTeclas(true);

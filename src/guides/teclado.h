@@ -39,7 +39,7 @@ class TFTeclado : public TVentanaGuia {
     QColor ColorTecla(int i) const { return Formas[i]->Brush(); }
     TFigura *FormaTecla(int i) const { return Formas[i]; }
     QColor ColorParche() const;
-    QString RotuloTecla(int i) const { return Rotulos[i]->text(); }
+    QString RotuloTecla(int i) const { return Formas[i]->Rotulo(); }
     QChar TeclaParpadeo() const { return teclaParpadeo; }
     bool Parpadeando() const { return Timer1.isActive(); }
     bool ModoNumerico() const { return !PanelTecladoN->isHidden(); }
@@ -58,7 +58,6 @@ class TFTeclado : public TVentanaGuia {
     static QColor ColorPropio(int i, bool colorines);
 
     QList<TFigura *> Formas;
-    QList<QLabel *> Rotulos;
     QTimer Timer1;
     QChar teclaParpadeo{0};
     bool faseParpadeo = false;

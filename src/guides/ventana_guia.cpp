@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -72,8 +73,8 @@ void TFigura::paintEvent(QPaintEvent *) {
             QRectF caja(rect());
             if (forma == Cuadrado || forma == Circulo) {
                 const qreal lado = qMin(caja.width(), caja.height());
-                caja = QRectF(caja.center().x() - lado / 2, caja.center().y() - lado / 2, lado,
-                              lado);
+                caja =
+                    QRectF(caja.center().x() - lado / 2, caja.center().y() - lado / 2, lado, lado);
             }
             caja.adjust(0.5, 0.5, -0.5, -0.5);
             if (forma == Circulo) {
@@ -89,6 +90,30 @@ void TFigura::paintEvent(QPaintEvent *) {
     }
     QPainter p(this);
     p.drawPixmap(0, 0, imagen);
+    if (rotulo.isEmpty()) return;
+    p.setClipRect(
+        cajaRotulo); // a glyph reaching out of the caption's box is cut, as a label cuts it
+    const Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignTop;
+    if (!partirRotulo && TTextoCompuesto::Sirve(rotulo)) {
+        rotuloCompuesto.Dibujar(p, cajaRotulo, alineacion, rotulo, fuenteRotulo, Qt::black);
+        return;
+    }
+    // Lines and wrapping are written by the style, with the flags a label gives it.
+    QPalette negro = palette();
+    negro.setColor(QPalette::WindowText, Qt::black);
+    p.setFont(fuenteRotulo);
+    int flags = int(alineacion) | Qt::TextForceLeftToRight;
+    if (partirRotulo) flags |= Qt::TextWordWrap;
+    style()->drawItemText(&p, cajaRotulo, flags, negro, true, rotulo, QPalette::WindowText);
+}
+
+void TFigura::PonerRotulo(const QString &texto, const QFont &fuente, const QRect &caja,
+                          bool partir) {
+    rotulo = texto;
+    fuenteRotulo = fuente;
+    cajaRotulo = caja;
+    partirRotulo = partir;
+    update();
 }
 
 void TFigura::mousePressEvent(QMouseEvent *e) {

@@ -3,6 +3,7 @@
 #include "guides/tablas.h"
 #include "ui/colores.h"
 #include "ui/etiqueta_pulsable.h"
+#include "ui/etiqueta_texto.h"
 
 #include <QColor>
 #include <QLabel>
@@ -41,6 +42,11 @@ class TFigura : public QWidget {
     QColor Brush() const { return relleno; }
     void PonerBrush(const QColor &color);
 
+    // A caption written over the shape in black within `caja` (in the shape's own coordinates),
+    // from the top left, as a label lying there would write it; `partir` wraps it at words.
+    void PonerRotulo(const QString &texto, const QFont &fuente, const QRect &caja, bool partir);
+    const QString &Rotulo() const { return rotulo; }
+
   protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -48,6 +54,11 @@ class TFigura : public QWidget {
   private:
     Forma forma;
     QColor relleno = Qt::white;
+    QString rotulo;
+    QFont fuenteRotulo;
+    QRect cajaRotulo;
+    bool partirRotulo = false;
+    TTextoCompuesto rotuloCompuesto;
 };
 
 // A vector picture drawn at the size of the widget, over the background of the panel that holds

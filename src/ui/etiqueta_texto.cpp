@@ -4,22 +4,45 @@
 
 namespace velotip {
 
+bool TTextoCompuesto::Sirve(const QString &texto) {
+    if (texto.isEmpty()) return false;
+    for (const QChar c : texto)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == u'&' || c.isSurrogate() ||
+            c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return false;
+    return true;
+}
+
+void TTextoCompuesto::Dibujar(QPainter &p, const QRect &caja, Qt::Alignment alineacion,
+                              const QString &texto, const QFont &fuente, const QColor &color) {
+    if (textoPreparado != texto || fuentePreparada != fuente) {
+        textoPreparado = texto;
+        fuentePreparada = fuente;
+        compuesto.setTextFormat(Qt::PlainText);
+        compuesto.setText(textoPreparado);
+        compuesto.prepare(QTransform(), fuentePreparada);
+    }
+    // Placed as the style places a line of text at the left of a label's rectangle.
+    QPointF donde = caja.topLeft();
+    if (alineacion & Qt::AlignVCenter)
+        donde.ry() += (caja.height() - QFontMetricsF(fuentePreparada).height()) / 2;
+    p.setPen(color);
+    p.setFont(fuentePreparada);
+    p.drawStaticText(donde, compuesto);
+}
+
 bool TEtiquetaTexto::Sencilla() const {
-    const QString &t = text();
-    if (t.isEmpty() || wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
-        !isEnabled() || layoutDirection() != Qt::LeftToRight)
+    if (wordWrap() || frameWidth() != 0 || margin() != 0 || indent() > 0 || !isEnabled() ||
+        layoutDirection() != Qt::LeftToRight)
         return false;
     // Only a line at the left, at the top or in the middle.
     if (alignment() & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignBottom))
         return false;
+    const QString &t = text();
     if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
         return false;
     if (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) return false;
-    for (const QChar c : t)
-        if (c == u'\n' || c == u'\t' || c == u'&' || c.isLowSurrogate() || c.isHighSurrogate() ||
-            c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
-            return false;
-    return true;
+    return TTextoCompuesto::Sirve(t);
 }
 
 void TEtiquetaTexto::paintEvent(QPaintEvent *e) {
@@ -27,22 +50,9 @@ void TEtiquetaTexto::paintEvent(QPaintEvent *e) {
         QLabel::paintEvent(e);
         return;
     }
-    if (textoPreparado != text() || fuentePreparada != font()) {
-        textoPreparado = text();
-        fuentePreparada = font();
-        texto.setTextFormat(Qt::PlainText);
-        texto.setText(textoPreparado);
-        texto.prepare(QTransform(), fuentePreparada);
-    }
-    // Placed as the style places a line of text at the left of the label's rectangle.
-    const QRect caja = contentsRect();
-    QPointF donde = caja.topLeft();
-    if (alignment() & Qt::AlignVCenter)
-        donde.ry() += (caja.height() - QFontMetricsF(fuentePreparada).height()) / 2;
     QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    p.setFont(fuentePreparada);
-    p.drawStaticText(donde, texto);
+    texto.Dibujar(p, contentsRect(), alignment(), text(), font(),
+                  palette().color(foregroundRole()));
 }
 
 } // namespace velotip

@@ -1,10 +1,30 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QStaticText>
 
+class QPainter;
+
 namespace velotip {
+
+// One line of plain text kept laid out: drawn where a label of the same font would draw it at the
+// left of `caja` (at the top, or in the middle), it is shaped once per text and font rather than
+// at every painting.
+class TTextoCompuesto {
+  public:
+    // Whether a text can be drawn this way: one plain line, left to right, with no "&" (which a
+    // label may read as a mnemonic).
+    static bool Sirve(const QString &texto);
+    void Dibujar(QPainter &p, const QRect &caja, Qt::Alignment alineacion, const QString &texto,
+                 const QFont &fuente, const QColor &color);
+
+  private:
+    QStaticText compuesto;
+    QString textoPreparado;
+    QFont fuentePreparada;
+};
 
 // A label of one line of plain text that keeps its text laid out: painting part of it again (a
 // shape moving over it, a neighbour changing) draws the glyphs without shaping the text anew.
@@ -20,9 +40,7 @@ class TEtiquetaTexto : public QLabel {
   private:
     bool Sencilla() const;
 
-    QStaticText texto;
-    QString textoPreparado;
-    QFont fuentePreparada;
+    TTextoCompuesto texto;
 };
 
 } // namespace velotip
