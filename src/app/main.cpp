@@ -24,7 +24,14 @@ int main(int argc, char *argv[]) {
     // first window; it runs while the connection to the display is being set up.
     std::thread configuracionFuentes([] { FcInit(); });
 #endif
+    // Every keystroke repaints the same few small areas of three windows. Through shared memory,
+    // Qt waits for the X server to be done with an area before painting over it again: a round
+    // trip per window per keystroke. Such small images travel faster on the connection itself.
+    // Only this process is told so; what it starts (a browser, a mail program) is not.
+    const bool sinMemoriaCompartida = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (sinMemoriaCompartida) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    if (sinMemoriaCompartida) qunsetenv("QT_XCB_NO_MITSHM");
 #ifdef VELOTIP_FONTCONFIG
     configuracionFuentes.join();
 #endif
