@@ -3,8 +3,9 @@
 empty Qt 6 window with one label updated per key, side by side in the same run, on a private
 Xvfb with openbox and a Spanish keyboard. The same keystroke stream (the first keys of lesson 1,
 typed right, 10 a second) goes into each through the X server with xdotool. Reported: CPU time
-per key of the program and of the X server (what each spends at rest over the same time taken
-off), and the program's peak resident memory at the end.
+per key of the program and of the X server, and how many times per key the program is put to run
+(what each does at rest over the same time taken off), and the program's peak resident memory at
+the end.
 
 Usage: pantalla_real.py VELOTIP VENTANA_ETIQUETA FUENTES [TECLAS] [VUELTAS]"""
 import os
@@ -15,14 +16,29 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from escritorio import Escritorio  # noqa: E402
 
-TICKS = os.sysconf("SC_CLK_TCK")
+def _schedstat(pid, campo):
+    total = 0
+    for hilo in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, hilo)) as f:
+                total += int(f.read().split()[campo])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total
+
+
+def tandas(pid):
+    """How many times the threads of a process have been put to run on a processor so far: each
+    wake-up (an X event, a reply awaited, a timer) is one at least."""
+    return _schedstat(pid, 2)
 
 
 def cpu(pid):
-    """User and system time of a process so far, in seconds."""
-    with open("/proc/%d/stat" % pid) as f:
-        campos = f.read().rsplit(")", 1)[1].split()
-    return (int(campos[11]) + int(campos[12])) / TICKS
+    """Time a process has run so far on a processor, all its threads, in seconds: the
+    scheduler's own count, exact to the nanosecond (the user and system times of /proc/PID/stat
+    are sampled at each clock tick, too coarse for a wake-up of a fraction of a millisecond).
+    Threads that have ended are not counted; the programs measured keep theirs."""
+    return _schedstat(pid, 0) / 1e9
 
 
 def pico_memoria(pid):
@@ -60,18 +76,20 @@ def medir(esc, orden, titulo, texto, servidor, carpeta):
         time.sleep(1)
         # At rest: clocks and blinks that run without typing.
         reposo = 5.0
-        c0, s0, t0 = cpu(p.pid), cpu(servidor), time.monotonic()
+        c0, s0, w0, t0 = cpu(p.pid), cpu(servidor), tandas(p.pid), time.monotonic()
         time.sleep(reposo)
-        c1, s1, t1 = cpu(p.pid), cpu(servidor), time.monotonic()
+        c1, s1, w1, t1 = cpu(p.pid), cpu(servidor), tandas(p.pid), time.monotonic()
         tasa_p, tasa_s = (c1 - c0) / (t1 - t0), (s1 - s0) / (t1 - t0)
+        tasa_w = (w1 - w0) / (t1 - t0)
         # Typing: one key every 100 ms.
         esc.ejecutar(["xdotool", "type", "--delay", "100", "--", texto], plazo=60 + len(texto))
         time.sleep(0.5)
-        c2, s2, t2 = cpu(p.pid), cpu(servidor), time.monotonic()
+        c2, s2, w2, t2 = cpu(p.pid), cpu(servidor), tandas(p.pid), time.monotonic()
         duracion = t2 - t1
         por_tecla_p = ((c2 - c1) - tasa_p * duracion) / len(texto)
         por_tecla_s = ((s2 - s1) - tasa_s * duracion) / len(texto)
-        return por_tecla_p * 1000, por_tecla_s * 1000, pico_memoria(p.pid)
+        por_tecla_w = ((w2 - w1) - tasa_w * duracion) / len(texto)
+        return por_tecla_p * 1000, por_tecla_s * 1000, pico_memoria(p.pid), por_tecla_w
     finally:
         p.terminate()
         p.wait(timeout=10)
@@ -99,6 +117,8 @@ def main():
     for n, (e, v) in enumerate(filas, 1):
         print("  vuelta %d: CPU por tecla, programa %.2f ms frente a %.2f ms (%.2f×); "
               "servidor X %.2f ms frente a %.2f ms" % (n, v[0], e[0], v[0] / e[0], v[1], e[1]))
+        print("            veces que el programa se pone a correr por tecla %.1f frente a %.1f"
+              % (v[3], e[3]))
         print("            memoria residente máxima %d KiB frente a %d KiB (%.2f×)"
               % (v[2], e[2], v[2] / e[2]))
 

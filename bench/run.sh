@@ -6,12 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELOTIP_BENCH=ON >/dev/null
-cmake --build build-release --target bench_tecla ventana_vacia ventana_etiqueta velotip \
+cmake --build build-release --target bench_tecla ventana_vacia ventana_etiqueta velotip repintados \
   bench_sonido bench_archivos bench_guardado bench_progreso bench_debiles
 ./build-release/bench/bench_tecla
 echo
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   python3 bench/arranque.py build-release/src/app/velotip build-release/bench/ventana_vacia
+echo
+QT_QPA_PLATFORM=offscreen ./build-release/bench/repintados
 echo
 /usr/bin/python3 bench/pantalla_real.py build-release/src/app/velotip \
   build-release/bench/ventana_etiqueta .
