@@ -17,6 +17,7 @@
 #include "reports/ver_examen.h"
 #include "ui/fuentes.h"
 #include "users/usuarios.h"
+#include "ventana_banco.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,13 +41,6 @@ long ResidenteKB() {
 
 long MontonKB() {
     return long(mallinfo2().uordblks / 1024);
-}
-
-void Asentar() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace

@@ -53,13 +53,6 @@ class TContador : public QObject {
     }
 };
 
-void Asentar() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {

@@ -6,6 +6,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+// Lets posted events, layouts and repaints run to the end.
+inline void Asentar() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The real main window, offscreen, for a benchmark: shown at a size where the guides fit, with
 // every message it shows closed at once so that nothing waits (a small offscreen screen brings
 // a warning, a big file another). Font substitutions must be in place before it is built.
