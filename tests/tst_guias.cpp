@@ -91,8 +91,10 @@ class ContadorPintadas : public QObject {
 };
 
 // The panel with the picture under it alone: its colour, then the picture drawn in `lugar`.
-QImage PanelConDibujo(QSize panel, const QString &recurso, const QRect &lugar) {
-    QImage imagen(panel, QImage::Format_RGB32);
+QImage PanelConDibujo(QSize panel, const QString &recurso, const QRect &lugar, qreal escala = 1) {
+    // Drawn at the screen's pixel ratio, as a grab of the panel is.
+    QImage imagen((QSizeF(panel) * escala).toSize(), QImage::Format_RGB32);
+    imagen.setDevicePixelRatio(escala);
     imagen.fill(ColorVentana);
     QPainter p(&imagen);
     p.setClipRect(lugar);
@@ -526,8 +528,8 @@ void TestGuias::dibujoDeLasManos() {
     const auto pantalla = [&] {
         return m.PanelManos->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    QImage esperada =
-        PanelConDibujo(m.PanelManos->size(), QStringLiteral(":/pictures/manos.svg"), lugar);
+    QImage esperada = PanelConDibujo(m.PanelManos->size(), QStringLiteral(":/pictures/manos.svg"),
+                                     lugar, m.PanelManos->devicePixelRatioF());
     QVERIFY(CasiIguales(pantalla(), esperada));
     // Marking and clearing a finger leaves the picture as it was.
     m.MarcarDedo(u'a', true);
@@ -538,7 +540,7 @@ void TestGuias::dibujoDeLasManos() {
     QVERIFY(dibujo);
     dibujo->setGeometry(lugar.adjusted(20, 10, -40, -30));
     esperada = PanelConDibujo(m.PanelManos->size(), QStringLiteral(":/pictures/manos.svg"),
-                              lugar.adjusted(20, 10, -40, -30));
+                              lugar.adjusted(20, 10, -40, -30), m.PanelManos->devicePixelRatioF());
     QVERIFY(CasiIguales(pantalla(), esperada));
 }
 
@@ -561,10 +563,12 @@ void TestGuias::circulosSinColores() {
 // or just below it (a long finger ends at the top of the picture; the thumbs meet under theirs).
 void TestGuias::circulosSobreLosDedos() {
     // Skin is light and warm; the panel behind the pictures is not.
+    // The grab is in the screen's pixels; the circles are placed in the window's.
     const auto hayPiel = [](const QImage &img, QPoint centro) {
+        const qreal escala = img.devicePixelRatio();
         for (int dy = 0; dy <= 14; ++dy)
             for (int dx = -6; dx <= 6; ++dx) {
-                const QPoint q = centro + QPoint(dx, dy);
+                const QPoint q = (QPointF(centro + QPoint(dx, dy)) * escala).toPoint();
                 if (!img.rect().contains(q)) continue;
                 const QColor c = img.pixelColor(q);
                 if (c.red() > 200 && c.green() > 160 && c.blue() < 200 && c.red() > c.blue() + 40)
