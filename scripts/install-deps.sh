@@ -8,7 +8,7 @@ PAQUETES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libpulse-dev libx11-dev libfontconfig-dev
-  fonts-liberation2 fonts-comic-neue fonts-dejavu-core
+  fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick poppler-utils
   openbox dbus-daemon at-spi2-core python3-pyatspi
   weston qt6-wayland

@@ -1,6 +1,7 @@
 // The keyboard and hands guides: which keys light up and which fingers are marked for a
 // character, the blink, the colours, the modes, placement, the close box and key forwarding.
 
+#include "apoyo/ventanas_prueba.h"
 #include "course/curso.h"
 #include "guides/manos.h"
 #include "guides/teclado.h"
@@ -64,31 +65,7 @@ QStringList CirculosMostrados(const TfManos &m) {
     return mostrados;
 }
 
-// Counts the paints each watched widget receives.
-class ContadorPintadas : public QObject {
-  public:
-    QHash<QObject *, int> pintadas;
-    template <class W> void Vigilar(const QList<W *> &widgets) {
-        for (W *w : widgets)
-            w->installEventFilter(this);
-    }
-    // The widgets painted since the last call; pending paints are done first.
-    int Pintadas() {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        int total = 0;
-        for (int n : std::as_const(pintadas))
-            total += n;
-        pintadas.clear();
-        return total;
-    }
-
-  protected:
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Paint) ++pintadas[o];
-        return false;
-    }
-};
+using prueba::ContadorPintadas;
 
 // The panel with the picture under it alone: its colour, then the picture drawn in `lugar`.
 QImage PanelConDibujo(QSize panel, const QString &recurso, const QRect &lugar, qreal escala = 1) {
@@ -143,6 +120,7 @@ class TestGuias : public QObject {
     void modoNumerico();
     void soloSePintaLoQueCambia_data();
     void soloSePintaLoQueCambia();
+    void teclasSobreSuFondo();
 
     void circulos_data();
     void circulos();
@@ -319,8 +297,9 @@ void TestGuias::soloSePintaLoQueCambia() {
     if (teclado) teclado->OpcionColores = [] { return true; };
     guia->show();
     QVERIFY(QTest::qWaitForWindowExposed(guia.get()));
-    ContadorPintadas contador;
+    ContadorPintadas contador, debajo;
     contador.Vigilar(guia->findChildren<TFigura *>());
+    if (teclado) debajo.Vigilar(QList<QWidget *>{teclado->Cliente, teclado->PanelTeclado});
     mostrar(caracter);
     QVERIFY(contador.Pintadas() > 0);
     mostrar(caracter);
@@ -331,8 +310,27 @@ void TestGuias::soloSePintaLoQueCambia() {
         QCOMPARE(teclado->ColorTecla(TeclasDe(caracter).first()), ColorResaltado);
         QCOMPARE(contador.Pintadas(), 0);
     }
+    debajo.Pintadas();
     mostrar(u'k');
     QVERIFY(contador.Pintadas() > 0);
+    // A key that lights up paints its own ground: the panel under it is not painted again.
+    QCOMPARE(debajo.Pintadas(), 0);
+}
+
+// The keys that paint the panel's colour around their corners look as they do over the panel;
+// so do the two halves of Enter, which lie on each other and keep their corners clear.
+void TestGuias::teclasSobreSuFondo() {
+    TFTeclado t;
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    t.IluminarTecla(u'A', true); // lit keys as well as coloured ones
+    const auto imagen = [&t] {
+        return t.PanelTeclado->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage conSuFondo = imagen();
+    for (int i = 0; i < NumTeclas; ++i)
+        t.FormaTecla(i)->PonerFondoLiso(false);
+    QCOMPARE(imagen(), conSuFondo);
 }
 
 void TestGuias::enterEsUnaSolaTecla() {

@@ -1,6 +1,7 @@
 // Message windows: line breaking, layout arithmetic, keys, the hover frame and the
 // blocking calls MostrarMensaje and PreguntarSiNoCancelar.
 
+#include "apoyo/ventanas_prueba.h"
 #include "ui/etiqueta_texto.h"
 #include "ui/fuentes.h"
 #include "ui/mensajes.h"
@@ -114,6 +115,7 @@ class TstMensajes : public QObject {
     void marcoAlPasar();
     void formaPorPartes_data();
     void formaPorPartes();
+    void formaSobreFondoLiso();
     void etiquetaTextoComoQLabel_data();
     void etiquetaTextoComoQLabel();
     void etiquetaTextoSigueLosCambios();
@@ -392,6 +394,52 @@ void TstMensajes::formaPorPartes() {
     parte.fill(Qt::darkGreen);
     forma.render(&parte, zona.topLeft(), QRegion(zona), QWidget::DrawChildren);
     QCOMPARE(parte.copy(zona), entera.copy(zona));
+}
+
+// A frame that paints the window's colour under its corners itself looks as it does over that
+// colour, and a picture moving over it repaints the frame, not the panel and the window below.
+void TstMensajes::formaSobreFondoLiso() {
+    QWidget ventana;
+    ventana.setAutoFillBackground(true);
+    QPalette colores = ventana.palette();
+    colores.setColor(QPalette::Window, QColor(0x00, 0x65, 0x9C));
+    ventana.setPalette(colores);
+    ventana.resize(340, 160);
+    auto *panel = new TPanel(&ventana); // paints nothing of its own
+    panel->setGeometry(10, 10, 320, 140);
+    auto *forma = new TShape(panel, Qt::white);
+    forma->setGeometry(9, 10, 300, 120);
+    QPixmap dibujo(14, 23);
+    dibujo.fill(Qt::transparent);
+    {
+        QPainter p(&dibujo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::blue);
+        p.drawPolygon(QPolygonF{QPointF(0, 0), QPointF(14, 0), QPointF(7, 23)});
+    }
+    auto *flecha = new QLabel(panel);
+    flecha->setPixmap(dibujo);
+    flecha->setGeometry(12, 12, 14, 23); // over a corner
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    const auto imagen = [&ventana] {
+        return ventana.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage sobreElColor = imagen();
+    forma->PonerFondoLiso(true);
+    QCOMPARE(imagen(), sobreElColor);
+
+    prueba::ContadorPintadas debajo, encima;
+    debajo.Vigilar(QList<QWidget *>{&ventana, panel});
+    encima.Vigilar(QList<QWidget *>{forma});
+    debajo.Pintadas();
+    encima.Pintadas();
+    flecha->move(150, 40);
+    QVERIFY(encima.Pintadas() > 0);
+    QCOMPARE(debajo.Pintadas(), 0);
+    const QImage movida = imagen();
+    forma->PonerFondoLiso(false);
+    QCOMPARE(imagen(), movida);
 }
 
 void TstMensajes::marcoAlPasar_data() {

@@ -892,30 +892,50 @@ void TstPractica::escritoTrasOtrasFilas() {
 void TstPractica::escritoPorPartes_data() {
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("ahora");
-    QTest::addColumn<bool>("proporcional");
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<int>("pixeles");
+    QTest::addColumn<bool>("cursiva"); // glyphs that reach past their cells
+    const QString fija = QStringLiteral("Courier New"),
+                  proporcional = QStringLiteral("DejaVu Sans");
     QTest::newRow("una letra más") << "basbdbf"
-                                   << "basbdbfbj" << false;
+                                   << "basbdbfbj" << fija << 37 << false;
     QTest::newRow("la primera") << ""
-                                << "ba" << false;
+                                << "ba" << fija << 37 << false;
     QTest::newRow("con pares que se ajustan") << "bTbabV"
-                                              << "bTbabVbo" << true;
+                                              << "bTbabVbo" << proporcional << 31 << true;
     QTest::newRow("fallo de examen en rojo") << "bebnb "
-                                             << "bebnb mx" << true;
+                                             << "bebnb mx" << proporcional << 31 << true;
     QTest::newRow("dos de golpe") << "bAbV"
-                                  << "bAbVbAbW" << true;
+                                  << "bAbVbAbW" << proporcional << 31 << true;
     QTest::newRow("otra fila") << "bhbobl"
-                               << "bmbabr" << true;
+                               << "bmbabr" << proporcional << 31 << true;
     QTest::newRow("fila vaciada") << "bhbobl"
-                                  << "" << false;
+                                  << "" << fija << 37 << false;
+    // Letters whose slanted strokes reach far over both neighbours.
+    QTest::newRow("efe cursiva entre jotas")
+        << "bjbj"
+        << "bjbjbf" << QStringLiteral("DejaVu Serif") << 40 << true;
+    QTest::newRow("jota cursiva tras efe")
+        << "bfbf"
+        << "bfbfbj" << QStringLiteral("DejaVu Serif") << 40 << true;
+    QTest::newRow("negrita cursiva fija") << "bWbM"
+                                          << "bWbMb@" << fija << 40 << true;
+    // A face without italics, sloped by the font engine.
+    QTest::newRow("inclinada a falta de cursiva")
+        << "bWbHbl"
+        << "bWbHblbf" << QStringLiteral("DejaVu Math TeX Gyre") << 40 << true;
 }
 
 void TstPractica::escritoPorPartes() {
     QFETCH(QString, antes);
     QFETCH(QString, ahora);
-    QFETCH(bool, proporcional);
-    QFont fuente(proporcional ? QStringLiteral("DejaVu Sans") : QStringLiteral("Courier New"));
-    fuente.setPixelSize(proporcional ? 31 : 37);
-    fuente.setItalic(proporcional); // glyphs that reach past their cells
+    QFETCH(QString, familia);
+    QFETCH(int, pixeles);
+    QFETCH(bool, cursiva);
+    QFont fuente(familia);
+    fuente.setPixelSize(pixeles);
+    fuente.setItalic(cursiva);
+    fuente.setBold(familia == QStringLiteral("Courier New") && cursiva);
     const QSize tam(500, QFontMetrics(fuente).height());
     QImage entera(tam, QImage::Format_RGB32), porPartes(tam, QImage::Format_RGB32);
     entera.fill(Qt::black);

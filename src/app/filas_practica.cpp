@@ -35,6 +35,9 @@ TFilasPractica::TFilasPractica(QWidget *padre, const TEstadoPractica &estado, co
     : TPanel(padre, 10), fuente(fuente) {
     setObjectName(QStringLiteral("PanelLineas"));
     ShapeLineas = new TShape(this, Qt::white);
+    // Nothing lies under the frame but the window's colour: the arrow moving over it repaints
+    // the frame alone.
+    ShapeLineas->PonerFondoLiso(true);
     LabelACopiar = Etiqueta(this, QString(), fuente, ColorMarino);
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
     ImgFlecha = Imagen(this, QStringLiteral(":/pictures/flecha.svg"), QSize(14, 23));

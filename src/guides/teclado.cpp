@@ -50,6 +50,17 @@ TFTeclado::TFTeclado(QWidget *padre) : TVentanaGuia(padre, QStringLiteral("Tecla
     LabelIntrotapar = new QLabel(PanelTeclado);
     LabelIntrotapar->setGeometry(kParcheIntro);
     LabelIntrotapar->setAutoFillBackground(true);
+    // A key alone on the panel paints the panel's colour around its rounded corners itself: a
+    // key that lights up is then one widget to paint. The two halves of Enter lie on each other
+    // and keep their corners clear.
+    for (TFigura *forma : std::as_const(Formas)) {
+        bool sola = !forma->geometry().intersects(kParcheIntro);
+        for (const TFigura *otra : std::as_const(Formas))
+            if (otra != forma && otra->parentWidget() == forma->parentWidget() &&
+                otra->geometry().intersects(forma->geometry()))
+                sola = false;
+        forma->PonerFondoLiso(sola);
+    }
 
     // Each key writes its own caption: one widget to paint when its colour changes.
     for (int i = 0; i < NumTeclas; ++i) {

@@ -3,6 +3,7 @@
 #include "ui/cursores.h"
 #include "ui/fuentes.h"
 #include "ui/marco.h"
+#include "ui/paneles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,15 +51,24 @@ void TFigura::PonerBrush(const QColor &color) {
     update();
 }
 
+void TFigura::PonerFondoLiso(bool liso) {
+    fondoLiso = liso;
+    setAttribute(Qt::WA_OpaquePaintEvent, liso);
+    update();
+}
+
 void TFigura::paintEvent(QPaintEvent *) {
     // Keys and circles come in a few sizes and colours: each look is drawn once, antialiased
-    // over a transparent ground, and copied from then on.
+    // over a transparent ground (then laid on the plain colour beneath, for a shape that paints
+    // it), and copied from then on.
     const qreal escala = devicePixelRatioF();
-    const QString clave = QStringLiteral("velotip-figura-%1-%2x%3-%4-%5")
+    const QColor fondo = fondoLiso ? ColorDelFondo(this) : QColor(Qt::transparent);
+    const QString clave = QStringLiteral("velotip-figura-%1-%2x%3-%4-%5-%6")
                               .arg(int(forma))
                               .arg(width())
                               .arg(height())
                               .arg(relleno.rgba())
+                              .arg(fondo.rgba())
                               .arg(escala);
     QPixmap imagen;
     if (!QPixmapCache::find(clave, &imagen)) {
@@ -84,6 +94,14 @@ void TFigura::paintEvent(QPaintEvent *) {
                 const qreal radio = qMin(width(), height()) / 8.0;
                 p.drawRoundedRect(caja, radio, radio);
             }
+        }
+        if (fondoLiso) {
+            // Blended exactly as it would be on the window beneath.
+            QImage opaca(lienzo.size(), QImage::Format_RGB32);
+            opaca.setDevicePixelRatio(escala);
+            opaca.fill(fondo);
+            QPainter(&opaca).drawImage(0, 0, lienzo);
+            lienzo = std::move(opaca);
         }
         imagen = QPixmap::fromImage(std::move(lienzo));
         QPixmapCache::insert(clave, imagen);
@@ -128,17 +146,10 @@ TDibujo::TDibujo(QWidget *padre, const QString &recurso)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QColor TDibujo::Fondo() const {
-    const QWidget *w = parentWidget();
-    while (w && !w->autoFillBackground() && !w->isWindow())
-        w = w->parentWidget();
-    return w ? w->palette().color(w->backgroundRole()) : palette().color(QPalette::Window);
-}
-
 void TDibujo::paintEvent(QPaintEvent *e) {
     const qreal escala = devicePixelRatioF();
     const QSize pixeles(qCeil(width() * escala), qCeil(height() * escala));
-    const QColor fondo = Fondo();
+    const QColor fondo = ColorDelFondo(this);
     if (imagen.size() != pixeles || imagen.devicePixelRatio() != escala || fondoImagen != fondo) {
         imagen = QPixmap(pixeles);
         imagen.setDevicePixelRatio(escala);

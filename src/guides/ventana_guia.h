@@ -47,12 +47,17 @@ class TFigura : public QWidget {
     void PonerRotulo(const QString &texto, const QFont &fuente, const QRect &caja, bool partir);
     const QString &Rotulo() const { return rotulo; }
 
+    // For a shape on one plain colour (ColorDelFondo) that nothing else lies under: it paints
+    // that colour around itself, so that a change of its colour paints nothing below it.
+    void PonerFondoLiso(bool liso);
+
   protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
 
   private:
     Forma forma;
+    bool fondoLiso = false;
     QColor relleno = Qt::white;
     QString rotulo;
     QFont fuenteRotulo;
@@ -74,8 +79,6 @@ class TDibujo : public QWidget {
     void mousePressEvent(QMouseEvent *e) override;
 
   private:
-    QColor Fondo() const;
-
     QSvgRenderer *svg;
     QPixmap imagen;
     QColor fondoImagen;

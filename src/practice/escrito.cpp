@@ -84,12 +84,22 @@ QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &
     const QRect todo(QPoint(0, 0), tam);
     if (antes.isEmpty() || ahora.size() <= antes.size() || !ahora.startsWith(antes)) return todo;
     const QFontMetrics fm(fuente);
-    // From a line's height before the old end (a glyph may reach back a little) to a line's
-    // height past the new one; the rest of the row is white before and after.
-    const QList<int> &anchos = AnchosPrefijos(LetrasEscritas(ahora), fuente);
+    // Each new character's cell, and the ink of its glyph where it reaches past the cell, with
+    // two pixels more each way for the soft edge of the glyph and a glyph placed between pixels.
+    // The rest of the row is as it was.
+    const QString letras = LetrasEscritas(ahora);
+    const QList<int> &anchos = AnchosPrefijos(letras, fuente);
     const qsizetype antiguas = antes.size() / 2, nuevas = ahora.size() / 2;
-    const int desde = std::max(0, 2 + (antiguas ? anchos[antiguas - 1] : 0) - fm.height());
-    const int hasta = std::min(tam.width(), 2 + (nuevas ? anchos[nuevas - 1] : 0) + fm.height());
+    constexpr int kHolgura = 2;
+    int desde = tam.width(), hasta = 0;
+    for (qsizetype n = antiguas; n < nuevas; ++n) {
+        const int x = 2 + (n ? anchos[n - 1] : 0);
+        const QRect tinta = fm.boundingRect(letras[n]).translated(x, 0);
+        desde = std::min({desde, x, tinta.left()});
+        hasta = std::max({hasta, 2 + anchos[n], tinta.right() + 1});
+    }
+    desde = std::max(0, desde - kHolgura);
+    hasta = std::min(tam.width(), hasta + kHolgura);
     return QRect(desde, 0, std::max(0, hasta - desde), tam.height());
 }
 

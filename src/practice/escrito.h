@@ -25,9 +25,8 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
                    const TMedirTexto &medir = {}, const QRect &recorte = {});
 
 // What of a typed row of size `tam` must be painted again when its characters go from `antes` to
-// `ahora` (markers included): when characters were only added, the part from the end of the last
-// character drawn to the end of the new ones (widened by a line's height each way, for glyphs
-// that reach past their cell); otherwise all.
+// `ahora` (markers included): when characters were only added, the cells of the new ones and
+// the ink of their glyphs where it reaches past the cells; otherwise all.
 QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam);
 
 // Measures texts in a font (read at each call, so a change of font is followed) and remembers the

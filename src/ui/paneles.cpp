@@ -12,6 +12,20 @@ constexpr int kBordeLleno = 4;
 constexpr int kEsquinaLlena = 17;
 } // namespace
 
+QColor ColorDelFondo(const QWidget *w) {
+    const QWidget *v = w->parentWidget();
+    while (v && !v->autoFillBackground() && !v->isWindow())
+        v = v->parentWidget();
+    if (!v) v = w;
+    return v->palette().color(v->backgroundRole());
+}
+
+void TShape::PonerFondoLiso(bool liso) {
+    fondoLiso = liso;
+    setAttribute(Qt::WA_OpaquePaintEvent, liso);
+    update();
+}
+
 void TShape::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     // Away from the outline and the rounded corners the shape is its fill alone: a change under
@@ -27,6 +41,11 @@ void TShape::paintEvent(QPaintEvent *e) {
         for (const QRect &r : e->region())
             p.fillRect(r, Relleno);
         return;
+    }
+    if (fondoLiso) {
+        const QColor fondo = ColorDelFondo(this);
+        for (const QRect &r : e->region())
+            p.fillRect(r, fondo);
     }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ColorMarino, 2));

@@ -27,6 +27,10 @@ class TPanel : public QWidget {
     }
 };
 
+// The colour under `w`: that of the nearest widget holding it (or `w` itself when none does)
+// that fills its background.
+QColor ColorDelFondo(const QWidget *w);
+
 // A rounded rectangle with a fill and a navy outline two pixels wide.
 class TShape : public QWidget {
     Q_OBJECT
@@ -36,8 +40,16 @@ class TShape : public QWidget {
     }
     QColor Relleno;
 
+    // For a shape that lies on one plain colour (ColorDelFondo) with nothing else beneath its
+    // corners: it paints that colour there itself, so that a change over it paints nothing of
+    // what lies below.
+    void PonerFondoLiso(bool liso);
+
   protected:
     void paintEvent(QPaintEvent *) override;
+
+  private:
+    bool fondoLiso = false;
 };
 
 // One bevel of a panel: a one-pixel frame `margen` pixels inside its edge, lit from the top left

@@ -3,6 +3,9 @@
 // What the window tests share: answering the modal windows a command opens, and typing text
 // into a window as a keyboard would.
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -38,5 +41,31 @@ class TRespondedor : public QObject {
 // ASCII through QTest's key names, anything else (ñ, accented letters) as a key event carrying
 // the character, which is what a keyboard layout delivers.
 void Teclear(QWidget *destino, const QString &texto);
+
+// Counts the paints each watched widget receives.
+class ContadorPintadas : public QObject {
+  public:
+    QHash<QObject *, int> pintadas;
+    template <class W> void Vigilar(const QList<W *> &widgets) {
+        for (W *w : widgets)
+            w->installEventFilter(this);
+    }
+    // The paints since the last call; pending paints are done first.
+    int Pintadas() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        int total = 0;
+        for (int n : std::as_const(pintadas))
+            total += n;
+        pintadas.clear();
+        return total;
+    }
+
+  protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Paint) ++pintadas[o];
+        return false;
+    }
+};
 
 } // namespace velotip::prueba
