@@ -781,6 +781,8 @@ void TstMensajes::etiquetaTextoComoQLabel() {
     const QSize tam = modelo.size() + QSize(7, fuente.pixelSize() % 2 + 3);
     modelo.resize(tam);
     etiqueta.resize(tam);
+    // A text is drawn straight the first time and laid out and kept from the second.
+    QVERIFY(Pintada(etiqueta) == Pintada(modelo));
     QVERIFY(Pintada(etiqueta) == Pintada(modelo));
 }
 
@@ -799,7 +801,8 @@ void TstMensajes::etiquetaTextoSigueLosCambios() {
     const auto cambiar = [&](const std::function<void(QLabel &)> &cambio) {
         cambio(modelo);
         cambio(etiqueta);
-        return Pintada(etiqueta) == Pintada(modelo);
+        const QImage esperada = Pintada(modelo);
+        return Pintada(etiqueta) == esperada && Pintada(etiqueta) == esperada;
     };
     QVERIFY(
         cambiar([](QLabel &l) { l.setText(QStringLiteral("otra, más larga que la primera")); }));

@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStringBuilder>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QtMath>
@@ -63,13 +64,10 @@ void TFigura::paintEvent(QPaintEvent *) {
     // it), and copied from then on.
     const qreal escala = devicePixelRatioF();
     const QColor fondo = fondoLiso ? ColorDelFondo(this) : QColor(Qt::transparent);
-    const QString clave = QStringLiteral("velotip-figura-%1-%2x%3-%4-%5-%6")
-                              .arg(int(forma))
-                              .arg(width())
-                              .arg(height())
-                              .arg(relleno.rgba())
-                              .arg(fondo.rgba())
-                              .arg(escala);
+    const QString clave = u"velotip-figura-" % QString::number(int(forma)) % u'-' %
+                          QString::number(width()) % u'x' % QString::number(height()) % u'-' %
+                          QString::number(relleno.rgba()) % u'-' % QString::number(fondo.rgba()) %
+                          u'-' % QString::number(escala);
     QPixmap imagen;
     if (!QPixmapCache::find(clave, &imagen)) {
         QImage lienzo((QSizeF(size()) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);

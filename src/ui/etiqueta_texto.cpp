@@ -15,19 +15,25 @@ bool TTextoCompuesto::Sirve(const QString &texto) {
 
 void TTextoCompuesto::Dibujar(QPainter &p, const QRect &caja, Qt::Alignment alineacion,
                               const QString &texto, const QFont &fuente, const QColor &color) {
+    // Placed as the style places a line of text at the left of a label's rectangle.
+    const QFontMetricsF medidas(fuente);
+    QPointF donde = caja.topLeft();
+    if (alineacion & Qt::AlignVCenter) donde.ry() += (caja.height() - medidas.height()) / 2;
+    p.setPen(color);
+    p.setFont(fuente);
     if (textoPreparado != texto || fuentePreparada != fuente) {
+        if (textoVisto != texto || fuenteVista != fuente) {
+            textoVisto = texto;
+            fuenteVista = fuente;
+            p.drawText(donde + QPointF(0, medidas.ascent()), texto);
+            return;
+        }
         textoPreparado = texto;
         fuentePreparada = fuente;
         compuesto.setTextFormat(Qt::PlainText);
         compuesto.setText(textoPreparado);
         compuesto.prepare(QTransform(), fuentePreparada);
     }
-    // Placed as the style places a line of text at the left of a label's rectangle.
-    QPointF donde = caja.topLeft();
-    if (alineacion & Qt::AlignVCenter)
-        donde.ry() += (caja.height() - QFontMetricsF(fuentePreparada).height()) / 2;
-    p.setPen(color);
-    p.setFont(fuentePreparada);
     p.drawStaticText(donde, compuesto);
 }
 

@@ -24,6 +24,10 @@ class TTextoCompuesto {
     QStaticText compuesto;
     QString textoPreparado;
     QFont fuentePreparada;
+    // Drawn once and not laid out: a text that changes at each painting (a count) costs less
+    // drawn straight; it is laid out when it is drawn a second time.
+    QString textoVisto;
+    QFont fuenteVista;
 };
 
 // A label of one line of plain text that keeps its text laid out: painting part of it again (a
