@@ -3,10 +3,13 @@
 
 #include "base/texto.h"
 #include "online/actualizar.h"
+#include "online/cargador_red.h"
 #include "online/descarga.h"
 #include "online/lecciones_extra.h"
 #include "online/version.h"
 #include "ui/enlaces.h"
+
+#include "apoyo/archivos_prueba.h"
 
 #include <QHostAddress>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -328,6 +332,8 @@ class TstOnline : public QObject {
     void descargar_data();
     void descargar();
     void descargarCabeceras();
+    void moduloRed_data();
+    void moduloRed();
 
     void dialogoDisposicion();
     void dialogoResultado_data();
@@ -511,6 +517,54 @@ void TstOnline::descargarCabeceras() {
     QCOMPARE(vistas[0].cabeceras.value("user-agent"), QByteArray("Velotip"));
     // Straight from the server: no cache on the way may answer for it.
     QCOMPARE(vistas[0].cabeceras.value("cache-control"), QByteArray("no-cache"));
+}
+
+// Where the network module is taken from, and a download when none could be loaded. Each
+// entry of `carpetas` is one folder, in the order searched, and what it holds: nothing, a file
+// that is no library, a library without the entry point, or the module.
+void TstOnline::moduloRed_data() {
+    QTest::addColumn<QStringList>("carpetas");
+    QTest::addColumn<bool>("cargado");
+
+    QTest::newRow("ninguna lo tiene") << QStringList{"", ""} << false;
+    QTest::newRow("no es una biblioteca") << QStringList{"basura"} << false;
+    QTest::newRow("sin la función") << QStringList{"sin función"} << false;
+    QTest::newRow("en la segunda") << QStringList{"", "módulo"} << true;
+    QTest::newRow("tras uno roto") << QStringList{"basura", "sin función", "módulo"} << true;
+}
+
+void TstOnline::moduloRed() {
+    QFETCH(QStringList, carpetas);
+    QFETCH(bool, cargado);
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QString modulo = QCoreApplication::applicationDirPath() + "/" VELOTIP_MODULO_RED;
+    QStringList rutas;
+    for (const QString &contenido : carpetas) {
+        const QString carpeta = raiz.filePath(QString::number(rutas.size()));
+        QVERIFY(QDir().mkpath(carpeta));
+        rutas << carpeta;
+        const QString destino = carpeta + "/" VELOTIP_MODULO_RED;
+        if (contenido == "basura")
+            QVERIFY(prueba::Escribir(destino, QByteArray(4096, 'x')));
+        else if (contenido == "sin función")
+            QVERIFY(QFile::copy(VELOTIP_MODULO_SIN_FUNCION, destino));
+        else if (contenido == "módulo")
+            QVERIFY(QFile::copy(modulo, destino));
+    }
+    // Not found, the program says why, naming the places it looked in.
+    if (!cargado)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("No se puede cargar el módulo de red .*" +
+                                                QRegularExpression::escape(rutas.last())));
+    const VelotipFuncionRed funcion = CargarModuloRed(rutas);
+    QCOMPARE(funcion != nullptr, cargado);
+
+    // Without the module a server that answers counts as not reached.
+    ServidorHttp servidor({{"/v", Respuesta::Texto("6.6.4")}});
+    QString leido = QStringLiteral("basura de antes");
+    QCOMPARE(DescargarTextoCon(funcion, servidor.Url("/v"), leido, 5000), cargado);
+    QCOMPARE(leido, cargado ? QStringLiteral("6.6.4") : QString());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,38 +1,20 @@
 #include "online/descarga.h"
 #include "base/configuracion.h"
+#include "online/cargador_red.h"
 
 #include "base/texto_1252.h"
 
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QThread>
-#include <QTimer>
-
-#include <memory>
 
 namespace velotip {
 
 namespace {
 
-constexpr int kBloque = 1024;   // the text is taken in blocks of this size
-constexpr int kVigilancia = 20; // how often a reading looks for a stop request, ms
-
-// Whatever the system is configured with (environment, desktop settings), except for this
-// machine itself, which is always reached directly and without asking anyone.
-class ProxyDelSistema : public QNetworkProxyFactory {
-  public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &consulta) override {
-        const QString host = consulta.peerHostName();
-        if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-            QHostAddress(host).isLoopback())
-            return {QNetworkProxy(QNetworkProxy::NoProxy)};
-        return systemProxyForQuery(consulta);
-    }
-};
+constexpr int kBloque = 1024; // the text is taken in blocks of this size
 
 } // namespace
 
@@ -58,63 +40,54 @@ QString UnirDireccion(const QString &base, const QString &ruta) {
     return base.endsWith(u'/') ? base.chopped(1) + ruta : base + ruta;
 }
 
-bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
+QStringList CarpetasModuloRed() {
+    const QString programa = QCoreApplication::applicationDirPath();
+    return {programa, QDir::cleanPath(programa + u'/' + QStringLiteral(VELOTIP_CARPETA_MODULOS))};
+}
+
+VelotipFuncionRed CargarModuloRed(const QStringList &carpetas) {
+    QStringList motivos;
+    for (const QString &carpeta : carpetas) {
+        const QString ruta = QDir(carpeta).filePath(QStringLiteral(VELOTIP_MODULO_RED));
+        if (!QFileInfo(ruta).isAbsolute()) {
+            motivos << ruta + QStringLiteral(": ruta relativa");
+            continue;
+        }
+        if (!QFileInfo::exists(ruta)) {
+            motivos << ruta + QStringLiteral(": no existe");
+            continue;
+        }
+        // Never unloaded: the network libraries stay once they have been needed.
+        QLibrary modulo(ruta);
+        if (!modulo.load()) {
+            motivos << modulo.errorString();
+            continue;
+        }
+        if (auto funcion = reinterpret_cast<VelotipFuncionRed>(modulo.resolve(VELOTIP_FUNCION_RED)))
+            return funcion;
+        motivos << ruta + QStringLiteral(": no tiene " VELOTIP_FUNCION_RED);
+    }
+    qWarning().noquote() << QStringLiteral("No se puede cargar el módulo de red (%1)")
+                                .arg(motivos.join(QStringLiteral("; ")));
+    return nullptr;
+}
+
+bool DescargarTextoCon(VelotipFuncionRed funcion, const QString &url, QString &texto, int plazoMs) {
     texto.clear();
-    QThread *hilo = QThread::currentThread();
-    if (hilo->isInterruptionRequested()) return false;
-
-    QNetworkAccessManager red;
-    red.setProxyFactory(new ProxyDelSistema); // the manager owns it
-    red.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-
-    QNetworkRequest peticion{QUrl(url)};
-    peticion.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Velotip"));
-    peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                          QNetworkRequest::AlwaysNetwork);
-    peticion.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    peticion.setTransferTimeout(plazoMs);
-
-    std::unique_ptr<QNetworkReply> respuesta(red.get(peticion));
-    QNetworkReply *r = respuesta.get();
-    QByteArray cuerpo;
-    bool abierta = false;
-    QEventLoop bucle;
-
-    // Keeps the reply's buffer empty, so that an abort loses nothing already received.
-    auto leer = [&] {
-        if (!r->isOpen()) return;
-        const qint64 falta = kTopeCuerpo - cuerpo.size();
-        if (falta > 0) cuerpo += r->read(falta);
-        if (cuerpo.size() >= kTopeCuerpo && !r->isFinished()) r->abort();
-    };
-    auto verCabecera = [&] {
-        if (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) abierta = true;
-    };
-    QObject::connect(r, &QNetworkReply::metaDataChanged, &bucle, verCabecera);
-    QObject::connect(r, &QIODevice::readyRead, &bucle, leer);
-    QObject::connect(r, &QNetworkReply::finished, &bucle, [&] {
-        verCabecera();
-        leer();
-        bucle.quit();
-    });
-
-    QTimer plazo;
-    plazo.setSingleShot(true);
-    QObject::connect(&plazo, &QTimer::timeout, r, &QNetworkReply::abort);
-    plazo.start(plazoMs);
-
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, r, [r, hilo] {
-        if (hilo->isInterruptionRequested()) r->abort();
-    });
-    vigia.start(kVigilancia);
-
-    if (!r->isFinished()) bucle.exec();
-
+    if (!funcion || QThread::currentThread()->isInterruptionRequested()) return false;
+    QByteArray cuerpo(kTopeCuerpo, Qt::Uninitialized);
+    int leidos = 0;
+    const bool abierta =
+        funcion(url.toUtf8().constData(), plazoMs, cuerpo.data(), int(cuerpo.size()), &leidos) != 0;
+    cuerpo.truncate(qBound(0, leidos, int(cuerpo.size())));
     texto = TextoDeRespuesta(cuerpo);
-    return abierta || r->error() == QNetworkReply::NoError;
+    return abierta;
+}
+
+bool DescargarTexto(const QString &url, QString &texto, int plazoMs) {
+    // Loaded once, by whichever thread gets here first; the others wait for it.
+    static const VelotipFuncionRed funcion = CargarModuloRed(CarpetasModuloRed());
+    return DescargarTextoCon(funcion, url, texto, plazoMs);
 }
 
 } // namespace velotip
