@@ -139,6 +139,8 @@ class TstPractica : public QObject {
     void escritoTrasOtrasFilas();
     void escritoPorPartes_data();
     void escritoPorPartes();
+    void escritoComoTexto_data();
+    void escritoComoTexto();
     void medidaRecordada();
 };
 
@@ -887,6 +889,55 @@ void TstPractica::escritoTrasOtrasFilas() {
     }
 }
 
+void TstPractica::escritoComoTexto_data() {
+    QTest::addColumn<QString>("familia");
+    QTest::addColumn<int>("pixeles");
+    QTest::addColumn<bool>("negrita");
+    QTest::addColumn<bool>("cursiva");
+    QTest::newRow("fija, negrita") << "Courier New" << 37 << true << false;
+    QTest::newRow("fija, negrita cursiva") << "Courier New" << 27 << true << true;
+    QTest::newRow("proporcional, pequeña") << "Arial" << 13 << false << false;
+    QTest::newRow("con remates, cursiva") << "DejaVu Serif" << 40 << false << true;
+    QTest::newRow("inclinada a falta de cursiva") << "DejaVu Math TeX Gyre" << 31 << false << true;
+}
+
+// The typed row shows each character as the painter writes a text of that one character over its
+// cell, in navy, or in red for a wrong key of an exam; characters the face lacks included.
+void TstPractica::escritoComoTexto() {
+    QFETCH(QString, familia);
+    QFETCH(int, pixeles);
+    QFETCH(bool, negrita);
+    QFETCH(bool, cursiva);
+    QFont fuente(familia);
+    fuente.setPixelSize(pixeles);
+    fuente.setBold(negrita);
+    fuente.setItalic(cursiva);
+    const QString escrito = QStringLiteral("bTbAbVb bñbábÜbfmjb@b€b¿b,b;bWb ");
+    const QFontMetrics fm(fuente);
+    const QSize tam(40 * pixeles, fm.height());
+    QImage fila(tam, QImage::Format_RGB32), esperada(tam, QImage::Format_RGB32);
+    fila.fill(Qt::black);
+    esperada.fill(Qt::black);
+    {
+        QPainter p(&fila);
+        PintarEscrito(p, fila.rect(), escrito, fuente);
+    }
+    {
+        QPainter p(&esperada);
+        p.fillRect(esperada.rect().adjusted(1, 0, -1, 0), Qt::white);
+        p.setFont(fuente);
+        const QString letras = LetrasEscritas(escrito);
+        for (qsizetype n = 0; n < letras.size(); ++n) {
+            const int x = 2 + (n ? fm.horizontalAdvance(letras.left(n)) : 0);
+            p.fillRect(QRect(x, 0, 2 + fm.horizontalAdvance(letras.left(n + 1)) - x, fm.height()),
+                       Qt::white);
+            p.setPen(escrito[2 * n] == u'm' ? ColorRojo : ColorMarino);
+            p.drawText(x, fm.ascent(), QString(letras[n]));
+        }
+    }
+    QVERIFY(fila == esperada);
+}
+
 // A row painted again only where ZonaEscritoNueva says, after the row before it, comes out as the
 // whole row painted at once.
 void TstPractica::escritoPorPartes_data() {
@@ -978,6 +1029,29 @@ void TstPractica::medidaRecordada() {
     for (const QString &t : textos)
         QCOMPARE(medir(t), real(t));
     QCOMPARE(medir(QString()), 0);
+
+    // A row typed a key at a time and painted after each, measured between the measures of the
+    // row to copy, as a keystroke does; then another row, and the font changed in place.
+    QImage lienzo(700, 60, QImage::Format_RGB32);
+    const auto teclear = [&](const QString &fila) {
+        QString escrito;
+        for (const QChar c : fila) {
+            escrito += u'b';
+            escrito += c;
+            const QString letras = LetrasEscritas(escrito);
+            QCOMPARE(medir(letras), real(letras));
+            QCOMPARE(medir(textos[0]), real(textos[0]));
+            QCOMPARE(medir(letras), real(letras));
+            QPainter p(&lienzo);
+            PintarEscrito(p, lienzo.rect(), escrito, fuente);
+        }
+    };
+    teclear(QStringLiteral("Tu cigüeña AVo"));
+    teclear(QStringLiteral("Tu AV"));
+    fuente.setItalic(true);
+    teclear(QStringLiteral("Tu cigüeña"));
+    fuente.setBold(true); // in the middle of the row
+    QCOMPARE(medir(QStringLiteral("Tu cigüeñas")), real(QStringLiteral("Tu cigüeñas")));
 }
 
 QTEST_MAIN(TstPractica)

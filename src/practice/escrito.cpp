@@ -1,8 +1,11 @@
 #include "practice/escrito.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -25,6 +28,11 @@ struct TAnchosPrefijos {
     QString letras;
     QList<int> anchos; // anchos[n]: width of the first n + 1 characters
 
+    // Whether `texto` is the row kept, with or without more characters after it.
+    bool Sigue(QStringView texto, const QFont &f) const {
+        return !letras.isEmpty() && f == fuente && texto.startsWith(letras);
+    }
+
     const QList<int> &De(const QString &nuevas, const QFont &f) {
         if (!(f == fuente) || !nuevas.startsWith(letras)) {
             fuente = f;
@@ -41,11 +49,44 @@ struct TAnchosPrefijos {
     }
 };
 
-// The cache shared by the painting and by what is asked to be painted again.
-const QList<int> &AnchosPrefijos(const QString &letras, const QFont &fuente) {
+// The cache shared by the painting, by what is asked to be painted again and by the measures of
+// the practice.
+TAnchosPrefijos &AnchosMedidos() {
     static TAnchosPrefijos medidos;
-    return medidos.De(letras, fuente);
+    return medidos;
 }
+
+const QList<int> &AnchosPrefijos(const QString &letras, const QFont &fuente) {
+    return AnchosMedidos().De(letras, fuente);
+}
+
+// Each character's glyphs laid out once per font, as the painter lays out a text of one character:
+// the typed row is drawn without shaping a text at every keystroke.
+struct TLetrasCompuestas {
+    struct TGlifos {
+        qreal ascenso; // where the baseline lies in the layout
+        QList<QGlyphRun> tiradas;
+    };
+    QFont fuente;
+    QHash<QChar, TGlifos> glifos;
+
+    void Dibujar(QPainter &p, QPointF base, QChar letra, const QFont &f) {
+        if (!(f == fuente)) {
+            fuente = f;
+            glifos.clear();
+        }
+        auto i = glifos.constFind(letra);
+        if (i == glifos.cend()) {
+            QTextLayout disposicion(QString(letra), fuente);
+            disposicion.beginLayout();
+            const QTextLine linea = disposicion.createLine();
+            disposicion.endLayout();
+            i = glifos.insert(letra, {linea.ascent(), linea.glyphRuns()});
+        }
+        for (const QGlyphRun &g : i->tiradas)
+            p.drawGlyphRun(base - QPointF(0, i->ascenso), g);
+    }
+};
 
 } // namespace
 
@@ -75,7 +116,8 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
         }
         p.setPen(escrito[2 * n] == u'm' ? ColorRojo : ColorMarino);
         p.fillRect(QRect(x, 0, siguiente - x, fm.height()), Qt::white);
-        p.drawText(x, fm.ascent(), QString(letras[n]));
+        static TLetrasCompuestas compuestas;
+        compuestas.Dibujar(p, QPointF(x, fm.ascent()), letras[n], fuente);
         x = siguiente;
     }
 }
@@ -105,6 +147,8 @@ QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &
 
 int TMedidaRecordada::operator()(QStringView texto) {
     if (texto.isEmpty()) return 0;
+    if (AnchosMedidos().Sigue(texto, fuente))
+        return AnchosPrefijos(texto.toString(), fuente).last();
     if (!(fuente == medidaCon)) {
         medidaCon = fuente;
         textos[0] = textos[1] = QString();

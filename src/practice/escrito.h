@@ -30,7 +30,9 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
 QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam);
 
 // Measures texts in a font (read at each call, so a change of font is followed) and remembers the
-// last two: a keystroke measures the row to copy and the typed row more than once.
+// last two: a keystroke measures the row to copy and the typed row more than once. A text that
+// carries on the typed row last painted takes its width from the row's kept widths, which the
+// painting then finds ready.
 class TMedidaRecordada {
   public:
     explicit TMedidaRecordada(const QFont &fuente) : fuente(fuente) {}
