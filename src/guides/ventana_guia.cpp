@@ -67,7 +67,7 @@ void TFigura::paintEvent(QPaintEvent *) {
     const QString clave = u"velotip-figura-" % QString::number(int(forma)) % u'-' %
                           QString::number(width()) % u'x' % QString::number(height()) % u'-' %
                           QString::number(relleno.rgba()) % u'-' % QString::number(fondo.rgba()) %
-                          u'-' % QString::number(escala);
+                          u'-' % QString::number(qRound(escala * 1000));
     QPixmap imagen;
     if (!QPixmapCache::find(clave, &imagen)) {
         QImage lienzo((QSizeF(size()) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -28,11 +28,6 @@ struct TAnchosPrefijos {
     QString letras;
     QList<int> anchos; // anchos[n]: width of the first n + 1 characters
 
-    // Whether `texto` is the row kept, with or without more characters after it.
-    bool Sigue(QStringView texto, const QFont &f) const {
-        return !letras.isEmpty() && f == fuente && texto.startsWith(letras);
-    }
-
     const QList<int> &De(const QString &nuevas, const QFont &f) {
         if (!(f == fuente) || !nuevas.startsWith(letras)) {
             fuente = f;
@@ -49,15 +44,10 @@ struct TAnchosPrefijos {
     }
 };
 
-// The cache shared by the painting, by what is asked to be painted again and by the measures of
-// the practice.
-TAnchosPrefijos &AnchosMedidos() {
-    static TAnchosPrefijos medidos;
-    return medidos;
-}
-
+// The cache shared by the painting and by what is asked to be painted again.
 const QList<int> &AnchosPrefijos(const QString &letras, const QFont &fuente) {
-    return AnchosMedidos().De(letras, fuente);
+    static TAnchosPrefijos medidos;
+    return medidos.De(letras, fuente);
 }
 
 // Each character's glyphs laid out once per font, as the painter lays out a text of one character:
@@ -147,19 +137,25 @@ QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &
 
 int TMedidaRecordada::operator()(QStringView texto) {
     if (texto.isEmpty()) return 0;
-    if (AnchosMedidos().Sigue(texto, fuente))
-        return AnchosPrefijos(texto.toString(), fuente).last();
     if (!(fuente == medidaCon)) {
         medidaCon = fuente;
-        textos[0] = textos[1] = QString();
-        anchos[0] = anchos[1] = 0;
+        for (TMedida &m : medidas)
+            m = TMedida();
     }
-    for (int i : {ultima, 1 - ultima})
-        if (textos[i] == texto) return anchos[i];
-    ultima = 1 - ultima;
-    textos[ultima] = texto.toString();
-    anchos[ultima] = QFontMetrics(fuente).horizontalAdvance(textos[ultima]);
-    return anchos[ultima];
+    ++reloj;
+    TMedida *vieja = &medidas[0];
+    for (TMedida &m : medidas) {
+        if (m.uso != 0 && m.texto == texto) {
+            m.uso = reloj;
+            return m.ancho;
+        }
+        if (m.uso < vieja->uso) vieja = &m;
+    }
+    // The one used longest ago gives way.
+    vieja->texto = texto.toString();
+    vieja->ancho = QFontMetrics(fuente).horizontalAdvance(vieja->texto);
+    vieja->uso = reloj;
+    return vieja->ancho;
 }
 
 } // namespace velotip

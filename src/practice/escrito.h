@@ -30,20 +30,23 @@ void PintarEscrito(QPainter &p, const QRect &visible, const QString &escrito, co
 QRect ZonaEscritoNueva(const QString &antes, const QString &ahora, const QFont &fuente, QSize tam);
 
 // Measures texts in a font (read at each call, so a change of font is followed) and remembers the
-// last two: a keystroke measures the row to copy and the typed row more than once. A text that
-// carries on the typed row last painted takes its width from the row's kept widths, which the
-// painting then finds ready.
+// three used last: a keystroke measures the row to copy and the typed row, which grows at each
+// key, more than once.
 class TMedidaRecordada {
   public:
     explicit TMedidaRecordada(const QFont &fuente) : fuente(fuente) {}
     int operator()(QStringView texto);
 
   private:
+    struct TMedida {
+        QString texto;
+        int ancho = 0;
+        quint64 uso = 0; // when it was used last; 0, never
+    };
     const QFont &fuente;
     QFont medidaCon;
-    QString textos[2];
-    int anchos[2] = {0, 0};
-    int ultima = 1; // the one written last
+    TMedida medidas[3];
+    quint64 reloj = 0;
 };
 
 } // namespace velotip
