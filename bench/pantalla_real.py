@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""What a keystroke costs on a real display: Velotip (main window with both guides open) and an
-empty Qt 6 window with one label updated per key, side by side in the same run, on a private
-Xvfb with openbox and a Spanish keyboard. The same keystroke stream (the first keys of lesson 1,
+"""What a keystroke costs on a real display: Velotip (main window with both guides open), an
+empty Qt 6 window with one label updated per key, and the same empty window with two more windows
+the size of the guides whose labels are updated too (what three windows repainting at each key
+cost with nothing else to do), side by side in the same run, on a private Xvfb with openbox and a
+Spanish keyboard. The same keystroke stream (the first keys of lesson 1,
 typed right, 10 a second) goes into each through the X server with xdotool. Reported: CPU time
 per key of the program and of the X server, and how many times per key the program is put to run
 (what each does at rest over the same time taken off), and the program's peak resident memory at
@@ -108,19 +110,29 @@ def main():
             filas = []
             for _ in range(vueltas):
                 e = medir(esc, [vacia], "Ventana vacia", texto, servidor, carpeta)
+                t = medir(esc, [vacia, "guias"], "Ventana vacia", texto, servidor, carpeta)
                 v = medir(esc, [velotip], "Curso de mecanograf", texto, servidor, carpeta)
-                filas.append((e, v))
+                filas.append((e, v, t))
         finally:
             esc.cerrar()
     print("pantalla real (Xvfb 1280×1024, openbox), %d teclas a 10 por segundo, %d vueltas"
           % (len(texto), vueltas))
-    for n, (e, v) in enumerate(filas, 1):
+    for n, (e, v, t) in enumerate(filas, 1):
         print("  vuelta %d: CPU por tecla, programa %.2f ms frente a %.2f ms (%.2f×); "
               "servidor X %.2f ms frente a %.2f ms" % (n, v[0], e[0], v[0] / e[0], v[1], e[1]))
+        print("            tres ventanas vacías %.2f ms (%.2f× la vacía; el programa, %.2f× ellas)"
+              % (t[0], t[0] / e[0], v[0] / t[0]))
         print("            veces que el programa se pone a correr por tecla %.1f frente a %.1f"
               % (v[3], e[3]))
-        print("            memoria residente máxima %d KiB frente a %d KiB (%.2f×)"
-              % (v[2], e[2], v[2] / e[2]))
+        print("            memoria residente máxima %d KiB frente a %d KiB (%.2f×); tres ventanas"
+              " vacías %d KiB" % (v[2], e[2], v[2] / e[2], t[2]))
+    if len(filas) > 1:
+        mediana = lambda xs: sorted(xs)[len(xs) // 2] if len(xs) % 2 else \
+            (sorted(xs)[len(xs) // 2 - 1] + sorted(xs)[len(xs) // 2]) / 2
+        print("  mediana de las vueltas: programa %.2f× la vacía, %.2f× las tres vacías; "
+              "memoria %.2f×" % (mediana([v[0] / e[0] for e, v, t in filas]),
+                                 mediana([v[0] / t[0] for e, v, t in filas]),
+                                 mediana([v[2] / e[2] for e, v, t in filas])))
 
 
 if __name__ == "__main__":

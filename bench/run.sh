@@ -16,7 +16,7 @@ echo
 QT_QPA_PLATFORM=offscreen ./build-release/bench/repintados
 echo
 /usr/bin/python3 bench/pantalla_real.py build-release/src/app/velotip \
-  build-release/bench/ventana_etiqueta .
+  build-release/bench/ventana_etiqueta . 600 4
 echo
 bash bench/sonido.sh build-release/bench/bench_sonido
 echo
