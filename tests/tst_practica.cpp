@@ -889,6 +889,17 @@ void TstPractica::escritoTrasOtrasFilas() {
     }
 }
 
+// A typed row painted whole over black.
+static QImage FilaPintada(QSize tam, const QString &escrito, const QFont &fuente) {
+    QImage fila(tam, QImage::Format_RGB32);
+    fila.fill(Qt::black);
+    {
+        QPainter p(&fila);
+        PintarEscrito(p, fila.rect(), escrito, fuente);
+    }
+    return fila;
+}
+
 void TstPractica::escritoComoTexto_data() {
     QTest::addColumn<QString>("familia");
     QTest::addColumn<int>("pixeles");
@@ -915,13 +926,9 @@ void TstPractica::escritoComoTexto() {
     const QString escrito = QStringLiteral("bTbAbVb bñbábÜbfmjb@b€b¿b,b;bWb ");
     const QFontMetrics fm(fuente);
     const QSize tam(40 * pixeles, fm.height());
-    QImage fila(tam, QImage::Format_RGB32), esperada(tam, QImage::Format_RGB32);
-    fila.fill(Qt::black);
+    const QImage fila = FilaPintada(tam, escrito, fuente);
+    QImage esperada(tam, QImage::Format_RGB32);
     esperada.fill(Qt::black);
-    {
-        QPainter p(&fila);
-        PintarEscrito(p, fila.rect(), escrito, fuente);
-    }
     {
         QPainter p(&esperada);
         p.fillRect(esperada.rect().adjusted(1, 0, -1, 0), Qt::white);
@@ -988,17 +995,8 @@ void TstPractica::escritoPorPartes() {
     fuente.setItalic(cursiva);
     fuente.setBold(familia == QStringLiteral("Courier New") && cursiva);
     const QSize tam(500, QFontMetrics(fuente).height());
-    QImage entera(tam, QImage::Format_RGB32), porPartes(tam, QImage::Format_RGB32);
-    entera.fill(Qt::black);
-    porPartes.fill(Qt::black);
-    {
-        QPainter p(&entera);
-        PintarEscrito(p, entera.rect(), ahora, fuente);
-    }
-    {
-        QPainter p(&porPartes);
-        PintarEscrito(p, porPartes.rect(), antes, fuente);
-    }
+    const QImage entera = FilaPintada(tam, ahora, fuente);
+    QImage porPartes = FilaPintada(tam, antes, fuente);
     {
         const QRect zona = ZonaEscritoNueva(antes, ahora, fuente, tam);
         QPainter p(&porPartes);
