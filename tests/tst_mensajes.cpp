@@ -30,12 +30,14 @@ int AnchoFijo(const QString &s) {
     return int(s.size()) * 10;
 }
 
-QImage Renderizar(const QString &ruta) {
+// The picture at its own size in the window's units, `escala` screen pixels to the unit.
+QImage Renderizar(const QString &ruta, qreal escala = 1) {
     QSvgRenderer svg(ruta);
-    QImage imagen(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage imagen(svg.defaultSize() * escala, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(escala);
     imagen.fill(Qt::transparent);
     QPainter p(&imagen);
-    svg.render(&p, QRectF(imagen.rect()));
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(svg.defaultSize())));
     return imagen;
 }
 
@@ -333,11 +335,12 @@ void TstMensajes::tipos() {
     QCOMPARE(d->windowTitle(), titulo);
     QCOMPARE(d->lblCaption->text(), titulo);
 
-    const QImage esperada = Renderizar(dibujo);
-    QCOMPARE(esperada.size(), tam);
-    const QImage mostrada =
-        d->Imagen->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(mostrada.size(), tam);
+    // Drawn in the screen's pixels, so that it stays sharp at any scale.
+    const QPixmap &pixmap = d->Imagen->pixmap();
+    const QImage esperada = Renderizar(dibujo, pixmap.devicePixelRatio());
+    QCOMPARE(esperada.deviceIndependentSize().toSize(), tam);
+    const QImage mostrada = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(mostrada.deviceIndependentSize().toSize(), tam);
     QCOMPARE(mostrada, esperada);
 
     if (tipo == tmConfirmacion) { // the question shows the same title and picture
