@@ -38,15 +38,25 @@ struct TMensaje {
     TipoMensaje tipo;
 };
 
-// Counts the pixels of `color` in `zona` of `imagen`. Text is drawn smoothed, so a pixel
-// counts when each channel is near its value in `color`: at least 128 where it is 255, at most
-// 40 where it is 0 (the colours checked here are made of full and empty channels only).
+// Counts the pixels of `color` in `zona` of `imagen`, the zone given in the window's units and
+// the count in the image's own pixels (the screen's, for a grab). Text is drawn smoothed, so a
+// pixel counts when each channel is near its value in `color`: at least 128 where it is 255, at
+// most 40 where it is 0 (the colours checked here are made of full and empty channels only).
+// How many of the image's pixels an area of `area` pixels of the window takes.
+int EnPixeles(const QImage &imagen, int area) {
+    const qreal e = imagen.devicePixelRatio();
+    return qRound(area * e * e);
+}
+
 int Pixeles(const QImage &imagen, const QRect &zona, const QColor &color) {
     const auto cerca = [](int canal, int objetivo) {
         return objetivo == 0 ? canal <= 40 : objetivo == 255 ? canal >= 128 : canal == objetivo;
     };
     int n = 0;
-    const QRect z = zona.intersected(imagen.rect());
+    const qreal e = imagen.devicePixelRatio();
+    const QRect z =
+        QRectF(zona.x() * e, zona.y() * e, zona.width() * e, zona.height() * e).toRect() &
+        imagen.rect();
     for (int y = z.top(); y <= z.bottom(); ++y)
         for (int x = z.left(); x <= z.right(); ++x) {
             const QColor c = imagen.pixelColor(x, y);
@@ -165,7 +175,7 @@ void TstExamenes::etiquetaPintaLosTresColores() {
         }
     }
     // Below the text, only the background.
-    QCOMPARE(Pixeles(imagen, QRect(0, 45, 400, 35), Qt::black), 400 * 35);
+    QCOMPARE(Pixeles(imagen, QRect(0, 45, 400, 35), Qt::black), EnPixeles(imagen, 400 * 35));
 }
 
 void TstExamenes::etiquetaTransparenteYVacia() {
@@ -184,13 +194,13 @@ void TstExamenes::etiquetaTransparenteYVacia() {
 
     // An empty caption, opaque: the background alone.
     QImage imagen = fondo.grab().toImage();
-    QCOMPARE(Pixeles(imagen, imagen.rect(), Qt::black), 100 * 40);
+    QCOMPARE(Pixeles(imagen, imagen.rect(), Qt::black), EnPixeles(imagen, 100 * 40));
 
     etiqueta->setTransparent(true);
     etiqueta->setText(QStringLiteral("<C:red>x"));
     imagen = fondo.grab().toImage();
     QCOMPARE(Pixeles(imagen, imagen.rect(), Qt::black), 0);
-    QVERIFY(Pixeles(imagen, imagen.rect(), Qt::white) > 100 * 40 / 2);
+    QVERIFY(Pixeles(imagen, imagen.rect(), Qt::white) > EnPixeles(imagen, 100 * 40 / 2));
     QVERIFY(Pixeles(imagen, imagen.rect(), QColor(255, 0, 0)) > 0);
 }
 

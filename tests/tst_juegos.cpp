@@ -337,10 +337,13 @@ void TstJuegos::dibujos() {
     QSvgRenderer svg(ruta);
     QVERIFY(svg.isValid());
     QCOMPARE(svg.defaultSize(), tam);
+    // Drawn in the screen's pixels; `en` reads a point given in the picture's own units.
     const QImage img = DibujoSvg(ruta, tam).toImage();
+    const qreal escala = img.devicePixelRatio();
+    const auto en = [&](int x, int y) { return img.pixel(int(x * escala), int(y * escala)); };
     // Opaque all over: the pictures cover what lies behind them.
-    for (int y = 0; y < tam.height(); ++y)
-        for (int x = 0; x < tam.width(); ++x)
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
             QCOMPARE(qAlpha(img.pixel(x, y)), 255);
     if (ruta.endsWith(QLatin1String("marmol.svg"))) {
         // Seamless: opposite edges of the tile meet without a visible step.
@@ -350,11 +353,12 @@ void TstJuegos::dibujos() {
         };
         int saltoBorde = 0;
         int saltoInterior = 0;
-        for (int i = 0; i < 128; ++i) {
-            saltoBorde += diferencia(img.pixel(127, i), img.pixel(0, i)) +
-                          diferencia(img.pixel(i, 127), img.pixel(i, 0));
-            saltoInterior += diferencia(img.pixel(63, i), img.pixel(64, i)) +
-                             diferencia(img.pixel(i, 63), img.pixel(i, 64));
+        const int lado = img.width(), medio = lado / 2; // a square tile
+        for (int i = 0; i < lado; ++i) {
+            saltoBorde += diferencia(img.pixel(lado - 1, i), img.pixel(0, i)) +
+                          diferencia(img.pixel(i, lado - 1), img.pixel(i, 0));
+            saltoInterior += diferencia(img.pixel(medio - 1, i), img.pixel(medio, i)) +
+                             diferencia(img.pixel(i, medio - 1), img.pixel(i, medio));
         }
         QVERIFY2(saltoBorde < 2 * saltoInterior + 256,
                  qPrintable(QStringLiteral("%1 / %2").arg(saltoBorde).arg(saltoInterior)));
@@ -362,12 +366,12 @@ void TstJuegos::dibujos() {
     if (ruta.endsWith(QLatin1String("olas.svg"))) {
         // Aqua above the waves, blue at the bottom, so the strip joins the play area and
         // the water.
-        QCOMPARE(QColor(img.pixel(300, 0)), ColorAgua);
-        QCOMPARE(QColor(img.pixel(300, 13)), ColorAzul);
+        QCOMPARE(QColor(en(300, 0)), ColorAgua);
+        QCOMPARE(QColor(en(300, 13)), ColorAzul);
         // The waves repeat every 25 pixels, the swing of the strip.
         for (int x = 0; x + 25 < 600; x += 7)
             for (int y = 0; y < 14; ++y)
-                QVERIFY(qAbs(qBlue(img.pixel(x, y)) - qBlue(img.pixel(x + 25, y))) < 8);
+                QVERIFY(qAbs(qBlue(en(x, y)) - qBlue(en(x + 25, y))) < 8);
     }
 }
 
@@ -1402,10 +1406,14 @@ void TstJuegos::escurridizaVentana() {
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     // The marble is tiled from the top-left corner of the play area.
+    // Both are in the screen's pixels.
     const QImage pantalla = v.grab().toImage();
     const QImage tesela = Marmol().toImage();
-    for (QPoint p : {QPoint(600, 120), QPoint(300, 70), QPoint(5, 199)})
-        QCOMPARE(pantalla.pixel(p), tesela.pixel(p.x() % 128, p.y() % 128));
+    const qreal escala = pantalla.devicePixelRatio();
+    for (QPoint p : {QPoint(600, 120), QPoint(300, 70), QPoint(5, 199)}) {
+        const QPoint q = (QPointF(p) * escala).toPoint();
+        QCOMPARE(pantalla.pixel(q), tesela.pixel(q.x() % tesela.width(), q.y() % tesela.height()));
+    }
     QCOMPARE(v.Timer1->interval(), 1500);
     QTest::keyClick(&v, Qt::Key_Return);
     QVERIFY(v.Timer1->isActive());
